@@ -67,8 +67,8 @@ Take synthesise(const std::string& text, const Voice& voice) {
     espeak_SetSynthCallback(collect);
 
     Take take;
-    if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
-                     &take) != EE_OK) {
+    if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
+                     espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &take) != EE_OK) {
         throw std::runtime_error(fmt::format("eSpeak NG cannot say \"{}\"", text));
     }
     return take;
@@ -150,7 +150,7 @@ Speech speak(std::string_view text, const Voice& voice) {
     const double lead = trimSilence(take.audio.soften(6000).normalize());
     auto words = timeWords(splitIntoWords(text), take, lead);
     for (SpokenWord& word : words) endAtPause(word, take.audio);
-    return {std::move(take.audio.fade(0.002, 0.005)), std::move(words)};
+    return {std::move(take.audio.fade(0.002, 0.02)), std::move(words)};
 }
 
 }  // namespace vovo
