@@ -24,7 +24,7 @@ struct Timbre {
 // In the order of Speaker and of Tongue. The plain "cmn" voice would read its own pinyin as
 // English.
 constexpr Timbre timbres[] = {
-    {"f3", 50, 62}, {"f4", 82, 70}, {"m3", 92, 66}, {"m3", 42, 58}, {"f1", 44, 56}};
+    {"f2", 50, 56}, {"f5", 70, 64}, {"m3", 92, 66}, {"m3", 42, 58}, {"f1", 44, 56}};
 constexpr const char* tongueNames[] = {"en-us", "ko", "cmn-latn-pinyin", "vi"};
 
 // What the synthesiser hands over: the sound, and when it reached which character of the text.
