@@ -1,0 +1,173 @@
+#include <cubeb/cubeb.h>
+
+#include <algorithm>
+#include <optional>
+#include <mutex>
+
+#include "platform/AudioDevices.h"
+#include "platform/Diagnostics.h"
+
+namespace vovo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr std::uint32_t latencyFrames = sampleRate / 25;
+
+/// A speaker that has had nothing to play for this long is closed, so a still menu costs nothing.
+constexpr Time idleBeforeClosing = 5s;
+
+/// A speaker that takes no samples for this long is given up, or every lesson would stand still.
+constexpr Time patience = 3s;
+
+struct Destroy {
+    void operator()(cubeb* context) const { cubeb_destroy(context); }
+    void operator()(cubeb_stream* stream) const {
+        cubeb_stream_stop(stream);
+        cubeb_stream_destroy(stream);
+    }
+};
+using Stream = std::unique_ptr<cubeb_stream, Destroy>;
+
+class CubebAudio final : public AudioDevices {
+public:
+    void update(Time now) override {
+        if (mixer.hasVoices()) lastBusy = now;
+        const bool wanted = lastBusy && now - *lastBusy < idleBeforeClosing;
+        if (!wanted) {
+            speaker.reset();
+            speakerFailed = false;
+        } else if (!speaker && !speakerFailed) {
+            openSpeaker(now);
+        }
+
+        const auto frames = sampleFrameAt(now) - std::exchange(elapsed, sampleFrameAt(now));
+        if (speaker) {
+            followSpeaker(now);
+        } else {
+            playUnheard(mixer, frames, unheard);
+        }
+    }
+
+    std::vector<std::string> microphoneNames() override {
+        std::vector<std::string> names;
+        cubeb_device_collection found{};
+        if (!connect() ||
+            cubeb_enumerate_devices(context.get(), CUBEB_DEVICE_TYPE_INPUT, &found) != CUBEB_OK) {
+            return names;
+        }
+        for (const cubeb_device_info& device : std::span(found.device, found.count)) {
+            if (device.state == CUBEB_DEVICE_STATE_ENABLED && device.friendly_name) {
+                names.emplace_back(device.friendly_name);
+            }
+        }
+        cubeb_device_collection_destroy(context.get(), &found);
+        return names;
+    }
+
+    bool startCapture() override {
+        stopCapture();
+        auto mono = parameters(1, CUBEB_LAYOUT_MONO);
+        microphone = open("microphone", &mono, nullptr,
+                          [](cubeb_stream*, void* self, const void* input, void*, long frames) {
+                              static_cast<CubebAudio*>(self)->capture(
+                                  {static_cast<const float*>(input), std::size_t(frames)});
+                              return frames;
+                          });
+        return microphone != nullptr;
+    }
+
+    void stopCapture() override {
+        microphone.reset();
+        takeCaptured();
+    }
+
+    std::vector<float> takeCaptured() override {
+        const std::scoped_lock lock(capturing);
+        return std::exchange(captured, {});
+    }
+
+private:
+    static cubeb_stream_params parameters(std::uint32_t channels, cubeb_channel_layout layout) {
+        return {CUBEB_SAMPLE_FLOAT32NE, sampleRate, channels, layout, CUBEB_STREAM_PREF_NONE};
+    }
+
+    bool connect() {
+        cubeb* opened = nullptr;
+        if (!context && cubeb_init(&opened, "Vovo English", nullptr) == CUBEB_OK) {
+            context.reset(opened);
+        }
+        return context != nullptr;
+    }
+
+    Stream open(const char* name, cubeb_stream_params* input, cubeb_stream_params* output,
+                cubeb_data_callback onData) {
+        cubeb_stream* opened = nullptr;
+        const auto onState = [](cubeb_stream*, void*, cubeb_state) {};
+        if (!connect() ||
+            cubeb_stream_init(context.get(), &opened, name, nullptr, input, nullptr, output,
+                              latencyFrames, onData, onState, this) != CUBEB_OK) {
+            return nullptr;
+        }
+        Stream stream(opened);
+        return cubeb_stream_start(opened) == CUBEB_OK ? std::move(stream) : nullptr;
+    }
+
+    void openSpeaker(Time now) {
+        mixedAtOpening = mixer.mixedFrames();
+        lastProgress = now;
+        auto stereo = parameters(2, CUBEB_LAYOUT_STEREO);
+        speaker = open("speaker", nullptr, &stereo,
+                       [](cubeb_stream*, void* self, const void*, void* output, long frames) {
+                           static_cast<CubebAudio*>(self)->mixer.mix(
+                               {static_cast<float*>(output), 2 * std::size_t(frames)});
+                           return frames;
+                       });
+        if (!speaker) giveUpSpeaker();
+    }
+
+    void followSpeaker(Time now) {
+        const std::int64_t mixed = mixer.mixedFrames();
+        if (std::exchange(lastMixed, mixed) != mixed) lastProgress = now;
+        if (now - lastProgress > patience) return giveUpSpeaker();
+        std::uint64_t position = 0;
+        const bool known = cubeb_stream_get_position(speaker.get(), &position) == CUBEB_OK;
+        mixer.setHeardFrames(known ? mixedAtOpening + static_cast<std::int64_t>(position)
+                                   : mixed - latencyFrames);
+    }
+
+    // It is tried again after the next silence, in case one has been plugged in.
+    void giveUpSpeaker() {
+        speaker.reset();
+        speakerFailed = true;
+        if (!microphone) context.reset();
+        if (!std::exchange(reported, true)) diagnose("no sound device: playing silently");
+    }
+
+    void capture(std::span<const float> samples) {
+        const std::scoped_lock lock(capturing);
+        captured.insert(captured.end(), samples.begin(), samples.end());
+    }
+
+    std::mutex capturing;
+    std::vector<float> captured;
+    std::vector<float> unheard;
+    std::int64_t elapsed = 0;
+    std::int64_t mixedAtOpening = 0;
+    std::int64_t lastMixed = 0;
+    std::optional<Time> lastBusy;
+    Time lastProgress{};
+    bool speakerFailed = false;
+    bool reported = false;
+    std::unique_ptr<cubeb, Destroy> context;
+    Stream speaker;
+    Stream microphone;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioDevices> openAudioDevices() {
+    return std::make_unique<CubebAudio>();
+}
+
+}  // namespace vovo

@@ -1,0 +1,68 @@
+#include "platform/Runtime.h"
+
+#include <QGuiApplication>
+#include <QLoggingCategory>
+#include <QStandardPaths>
+#include <array>
+
+extern "C" {
+#include <libavutil/log.h>
+}
+
+namespace vovo {
+
+struct Runtime::Application {
+    explicit Application(Display display)
+        : count(display == Display::none ? 3 : 1), qt(count, arguments.data()) {}
+
+    std::array<std::string, 3> words{"vovo-english", "-platform", "offscreen"};
+    std::array<char*, 4> arguments{words[0].data(), words[1].data(), words[2].data(), nullptr};
+    int count;
+    QGuiApplication qt;
+};
+
+Runtime::Runtime(Display display) {
+    // A bad file is reported once, by whoever asked for it, and not again by each decoder.
+    av_log_set_level(AV_LOG_QUIET);
+    QLoggingCategory::setFilterRules("qt.gui.*=false\nqt.svg*=false\nqt.text.*=false");
+    // Nothing is drawn with OpenGL, and loading a software driver for it slows the launch.
+    qputenv("QT_XCB_GL_INTEGRATION", "none");
+    application = std::make_unique<Application>(display);
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+}
+
+Runtime::~Runtime() = default;
+
+bool Runtime::hasScreen() {
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    return !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return true;
+#endif
+}
+
+std::filesystem::path Runtime::applicationFolder() {
+    return QCoreApplication::applicationDirPath().toStdU16String();
+}
+
+std::filesystem::path Runtime::userDataFolder() {
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toStdU16String();
+}
+
+void Runtime::run() {
+    QGuiApplication::exec();
+}
+
+void Runtime::quit() {
+    QMetaObject::invokeMethod(
+        qApp, [] { QCoreApplication::exit(); }, Qt::QueuedConnection);
+}
+
+void Runtime::waitForEvents() {
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+}  // namespace vovo

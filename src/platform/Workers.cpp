@@ -1,0 +1,43 @@
+#include "platform/Workers.h"
+
+#include <QThreadPool>
+
+namespace vovo {
+
+struct ThreadWorkers::Pool {
+    QObject mainThread;
+    QThreadPool threads;
+};
+
+ThreadWorkers::ThreadWorkers() : pool(std::make_unique<Pool>()) {
+    // Enough that a slow disk never starves the video, few enough to keep the heaps small.
+    pool->threads.setMaxThreadCount(3);
+}
+
+ThreadWorkers::~ThreadWorkers() = default;
+
+void ThreadWorkers::submit(std::function<void()> work, std::function<void()> done) {
+    pool->threads.start([&mainThread = pool->mainThread, work = std::move(work),
+                         done = std::move(done)]() mutable {
+        // Let go of the job here, so that what it captured is destroyed on the main thread.
+        std::exchange(work, nullptr)();
+        QMetaObject::invokeMethod(&mainThread, std::exchange(done, nullptr), Qt::QueuedConnection);
+    });
+}
+
+bool TurnWorkers::runOne() {
+    if (waiting.empty()) return false;
+    const auto job = std::move(waiting.front());
+    waiting.pop_front();
+    job();
+    return true;
+}
+
+void TurnWorkers::submit(std::function<void()> work, std::function<void()> done) {
+    waiting.emplace_back([work = std::move(work), done = std::move(done)] {
+        work();
+        done();
+    });
+}
+
+}  // namespace vovo

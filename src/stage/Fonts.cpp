@@ -1,0 +1,85 @@
+#include "stage/Fonts.h"
+
+#include <QFontDatabase>
+#include <QRawFont>
+#include <algorithm>
+#include <map>
+
+namespace vovo {
+namespace {
+
+class Face {
+public:
+    Face(const QString& family, QFont::Weight weight) : font(family) {
+        font.setWeight(weight);
+        // Unhinted text measures the same at every size of the screen.
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::NoSubpixelAntialias);
+    }
+
+    bool covers(const QList<uint>& letters) {
+        if (!glyphs.isValid()) glyphs = QRawFont::fromFont(font);
+        return std::ranges::all_of(letters, [this](uint letter) {
+            return !QChar::isPrint(letter) || QChar::isSpace(letter) ||
+                   glyphs.supportsCharacter(letter);
+        });
+    }
+
+    QFont font;
+
+private:
+    QRawFont glyphs;
+};
+
+bool hasScript(const QList<uint>& letters, QChar::Script script) {
+    return std::ranges::any_of(letters,
+                               [script](uint letter) { return QChar::script(letter) == script; });
+}
+
+}  // namespace
+
+struct Fonts::Faces {
+    std::map<std::string, Face> byName{
+        {"title", {"NanumGothic", QFont::ExtraBold}},
+        {"reading", {"Andika", QFont::Bold}},
+        {"chinese", {"Noto Sans CJK SC", QFont::Bold}},
+    };
+    std::map<std::string, int> registered;
+};
+
+Fonts::Fonts() : faces(std::make_unique<Faces>()) {}
+
+Fonts::~Fonts() {
+    for (const auto& [name, id] : faces->registered) QFontDatabase::removeApplicationFont(id);
+}
+
+Result<> Fonts::add(const std::string& name, const Bytes& file) {
+    if (isRegistered(name)) return {};
+    const int id = QFontDatabase::addApplicationFontFromData(QByteArray::fromStdString(file));
+    const QStringList families = QFontDatabase::applicationFontFamilies(id);
+    if (families.empty()) return Failure{name + " is not a font"};
+    faces->registered[name] = id;
+    const auto weight = static_cast<QFont::Weight>(
+        QRawFont(QByteArray::fromRawData(file.data(), std::ssize(file)), 16).weight());
+    faces->byName.insert_or_assign(name, Face(families.first(), weight));
+    return {};
+}
+
+bool Fonts::isRegistered(const std::string& name) const {
+    return faces->registered.contains(name);
+}
+
+QFont Fonts::faceFor(const std::string& wanted, const QString& text) const {
+    const QList<uint> letters = text.toUcs4();
+    // The Korean face has many hanzi too, but not in their Chinese forms.
+    const bool chinese =
+        hasScript(letters, QChar::Script_Han) && !hasScript(letters, QChar::Script_Hangul);
+    const std::string first = chinese ? "chinese" : faces->byName.contains(wanted) ? wanted : "title";
+    for (const char* name : {first.c_str(), "reading", "title", "chinese"}) {
+        Face& face = faces->byName.at(name);
+        if (face.covers(letters)) return face.font;
+    }
+    return faces->byName.at(first).font;
+}
+
+}  // namespace vovo

@@ -1,0 +1,31 @@
+// The faces that text is drawn in, and the choice of one that has all of a text's letters.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Result.h"
+
+class QFont;
+class QString;
+
+namespace vovo {
+
+class Fonts {
+public:
+    Fonts();
+    ~Fonts();
+
+    /// Makes a TrueType or OpenType file available to text fields under `name`.
+    Result<> add(const std::string& name, const Bytes& file);
+    bool isRegistered(const std::string& name) const;
+
+    /// The font named `wanted` if it has every letter of `text`, else the first that has.
+    QFont faceFor(const std::string& wanted, const QString& text) const;
+
+private:
+    struct Faces;
+    std::unique_ptr<Faces> faces;
+};
+
+}  // namespace vovo

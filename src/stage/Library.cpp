@@ -1,0 +1,43 @@
+#include "stage/Library.h"
+
+#include "stage/SymbolReader.h"
+
+namespace vovo {
+
+Result<std::shared_ptr<const Library>> Library::read(FileSet files) {
+    const auto library = std::make_shared<Library>();
+    library->files = std::move(files);
+    if (const auto read = SymbolReader(*library).readAll(); !read) return read.failure();
+    return std::shared_ptr<const Library>(library);
+}
+
+const Symbol* Library::find(std::string_view symbol) const {
+    const auto found = named.find(symbol);
+    return found == named.end() ? nullptr : found->second;
+}
+
+const Bytes* Library::file(std::string_view name) const {
+    const auto found = files.find(name);
+    return found == files.end() ? nullptr : &found->second;
+}
+
+Result<> Library::decodeSounds() const {
+    std::call_once(decoding, [this] {
+        for (auto& [name, samples] : sounds) {
+            auto result = decodeSound(*file(name));
+            if (!result) {
+                decodingOutcome = Failure{name + ": " + result.reason()};
+                break;
+            }
+            samples = std::make_shared<Samples>(std::move(*result));
+        }
+        decoded = true;
+    });
+    return decodingOutcome;
+}
+
+std::shared_ptr<const Samples> Library::sound(std::string_view file) const {
+    return decoded ? sounds.find(file)->second : nullptr;
+}
+
+}  // namespace vovo

@@ -1,0 +1,181 @@
+#include "stage/Renderer.h"
+
+#include <cmath>
+#include <unordered_map>
+
+#include "stage/Canvas.h"
+#include "stage/Shape.h"
+#include "stage/Stage.h"
+
+namespace vovo {
+namespace {
+
+constexpr qsizetype rasterCacheBytes = 48 << 20;
+
+/// More pieces than this cost more in clipping than they save in pixels.
+constexpr int mostRegionPieces = 12;
+
+struct Mask {
+    ShapeLook shape;
+    Transform toScreen;
+
+    bool operator==(const Mask&) const = default;
+};
+
+QRect pixelsAround(const Rect& rect, const QRect& within) {
+    return (toQt(rect.grown(1.5)) & QRectF(within)).toAlignedRect();
+}
+
+}  // namespace
+
+/// A node that draws, as it is to be drawn. Two that are equal look the same.
+struct Renderer::Item {
+    const Node* node = nullptr;
+    std::uint64_t revision = 0;
+    Transform toScreen{};
+    double alpha = 1;
+    std::vector<Mask> masks{};
+    QRect area{};
+
+    bool operator==(const Item&) const = default;
+};
+
+struct Renderer::State {
+    PixelSize screen;
+    Transform view;
+    QRect viewport;
+    std::uint64_t stageRevision = 0;
+    std::vector<Item> items;
+    RasterCache cache{rasterCacheBytes};
+    QImage own;
+};
+
+Renderer::Renderer(Stage& stage) : stage(stage), state(std::make_unique<State>()) {}
+
+Renderer::~Renderer() = default;
+
+QRegion Renderer::update(PixelSize screen) {
+    const bool resized = std::exchange(state->screen, screen) != screen;
+    if (std::exchange(state->stageRevision, stage.revision()) == stage.revision() && !resized) {
+        return {};
+    }
+    const double scale =
+        std::min(screen.width / Stage::area.width, screen.height / Stage::area.height);
+    state->view = {scale,
+                   0,
+                   0,
+                   scale,
+                   std::floor((screen.width - Stage::area.width * scale) / 2),
+                   std::floor((screen.height - Stage::area.height * scale) / 2)};
+    state->viewport = toQt(state->view.map(Stage::area)).toRect();
+
+    const std::vector<Item> before = std::exchange(state->items, {});
+    collect(stage.root(), {.toScreen = state->view, .area = state->viewport});
+    if (resized) return {0, 0, screen.width, screen.height};
+
+    // An item is unchanged if it is the same as before, and still above those it was above.
+    std::unordered_map<std::uint64_t, std::size_t> placeBefore;
+    for (std::size_t i = 0; i < before.size(); ++i) placeBefore[before[i].revision] = i;
+    std::vector<bool> kept(before.size());
+    std::size_t lowestAllowed = 0;
+    QRegion changed;
+    for (const Item& item : state->items) {
+        const auto place = placeBefore.find(item.revision);
+        if (place != placeBefore.end() && place->second >= lowestAllowed &&
+            before[place->second] == item) {
+            lowestAllowed = place->second;
+            kept[place->second] = true;
+        } else {
+            changed += item.area;
+        }
+    }
+    for (std::size_t i = 0; i < before.size(); ++i) {
+        if (!kept[i]) changed += before[i].area;
+    }
+    return changed.rectCount() > mostRegionPieces ? changed.boundingRect() : changed;
+}
+
+void Renderer::collect(Node& node, const Item& outer) {
+    if (!node.visible() || node.isMask || node.alpha() <= 0) return;
+    Item item{&node,
+              node.revision,
+              node.toParent().then(outer.toScreen),
+              outer.alpha * std::min(node.alpha(), 1.0),
+              outer.masks,
+              outer.area};
+    if (const Shape* shape = node.mask()) {
+        const Mask& mask =
+            item.masks.emplace_back(Mask{shape->look(), shape->toStage().then(state->view)});
+        item.area = pixelsAround(mask.toScreen.map(mask.shape.box), item.area);
+    }
+    if (const Clip* clip = node.asClip()) {
+        for (const Clip::Entry& entry : clip->entries) collect(*entry.node, item);
+    } else if (const Rect box = node.paintBounds(); !box.empty() && item.toScreen.inverted()) {
+        item.area = pixelsAround(item.toScreen.map(box), item.area);
+        if (!item.area.isEmpty()) state->items.push_back(std::move(item));
+    }
+}
+
+void Renderer::paint(QPainter& painter, const QRegion& region) {
+    for (const QRect& bar : region - state->viewport) painter.fillRect(bar, Qt::black);
+
+    // From the top down, each item needs only what the opaque ones above it leave uncovered.
+    QRegion uncovered = region & state->viewport;
+    std::vector<std::pair<const Item*, QRegion>> needed;
+    for (auto item = state->items.rbegin(); item != state->items.rend(); ++item) {
+        if (!uncovered.intersects(item->area)) continue;
+        needed.emplace_back(&*item, uncovered);
+        if (item->alpha < 1 || !item->masks.empty() || !item->toScreen.upright() ||
+            !item->node->opaque()) {
+            continue;
+        }
+        const Rect solid = item->toScreen.map(item->node->localBounds()).grown(-2);
+        if (solid.width > 200 && solid.height > 200) {
+            uncovered -= (toQt(solid) & QRectF(state->viewport)).toRect();
+        }
+    }
+
+    for (const QRect& bare : uncovered) painter.fillRect(bare, Qt::black);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (auto next = needed.rbegin(); next != needed.rend(); ++next) {
+        painter.save();
+        painter.setClipRegion(next->second & next->first->area);
+        paint(painter, *next->first);
+        painter.restore();
+    }
+}
+
+void Renderer::paint(QPainter& painter, const Item& item) {
+    for (const Mask& mask : item.masks) {
+        painter.setClipPath(toQt(mask.toScreen).map(outlineOf(mask.shape)), Qt::IntersectClip);
+    }
+    painter.setTransform(toQt(item.toScreen), true);
+    painter.setOpacity(item.alpha);
+    Canvas canvas(painter, state->cache, item.toScreen);
+    item.node->paint(canvas);
+}
+
+Point Renderer::toStage(Point onScreen) const {
+    return state->view.inverted().value_or(Transform{}).map(onScreen);
+}
+
+long Renderer::drawChanges(PixelSize screen) {
+    const QRegion changed = update(screen);
+    if (state->own.size() != QSize(screen.width, screen.height)) {
+        state->own = QImage(screen.width, screen.height, QImage::Format_RGB32);
+    }
+    long pixels = 0;
+    for (const QRect& rect : changed) pixels += long{rect.width()} * rect.height();
+    if (pixels > 0) {
+        QPainter painter(&state->own);
+        paint(painter, changed);
+    }
+    return pixels;
+}
+
+Picture Renderer::snapshot(PixelSize screen) {
+    drawChanges(screen);
+    return Picture(state->own);
+}
+
+}  // namespace vovo
