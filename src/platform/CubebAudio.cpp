@@ -1,8 +1,8 @@
 #include <cubeb/cubeb.h>
 
 #include <algorithm>
-#include <optional>
 #include <mutex>
+#include <optional>
 
 #include "platform/AudioDevices.h"
 #include "platform/Diagnostics.h"

@@ -36,7 +36,8 @@ Owned<AVPacket> Demuxer::read() {
 double Demuxer::declaredDuration() const {
     if (format->duration > 0) return static_cast<double>(format->duration) / AV_TIME_BASE;
     if (format->nb_streams == 0 || format->streams[0]->duration <= 0) return 0;
-    return static_cast<double>(format->streams[0]->duration) * av_q2d(format->streams[0]->time_base);
+    return static_cast<double>(format->streams[0]->duration) *
+           av_q2d(format->streams[0]->time_base);
 }
 
 Owned<AVCodecContext> openDecoder(const AVStream& stream) {

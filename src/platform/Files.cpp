@@ -49,11 +49,10 @@ Result<> writeFile(const std::filesystem::path& path, std::string_view contents,
     QSaveFile file(nameOf(path));
     if (!QFileInfo(file.fileName()).dir().mkpath(".")) return Failure{"its folder cannot be made"};
     const auto size = static_cast<qint64>(contents.size());
-    const bool written =
-        file.open(QIODevice::WriteOnly) &&
-        (access == FileAccess::usual ||
-         file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
-        file.write(contents.data(), size) == size && file.commit();
+    const bool written = file.open(QIODevice::WriteOnly) &&
+                         (access == FileAccess::usual ||
+                          file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) &&
+                         file.write(contents.data(), size) == size && file.commit();
     if (!written) return Failure{file.errorString().toStdString()};
     return {};
 }

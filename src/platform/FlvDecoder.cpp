@@ -120,7 +120,8 @@ private:
     std::size_t taken = 0;
     std::int64_t newest = 0;
     ffmpeg::Demuxer demuxer{[this](std::span<char> buffer) {
-        const auto count = unread.copy(buffer.data(), std::min(buffer.size(), whole - taken), taken);
+        const auto count =
+            unread.copy(buffer.data(), std::min(buffer.size(), whole - taken), taken);
         taken += count;
         return count;
     }};
@@ -204,9 +205,9 @@ public:
             shown = std::move(ahead);
         }
         if (!shown || (!ahead && !reader.finished)) return std::nullopt;
-        return VideoPicture{convert(*shown, size, smooth), timeOf(*shown) - rounding,
-                            ahead ? timeOf(*ahead) - rounding / 2
-                                  : std::numeric_limits<double>::infinity()};
+        return VideoPicture{
+            convert(*shown, size, smooth), timeOf(*shown) - rounding,
+            ahead ? timeOf(*ahead) - rounding / 2 : std::numeric_limits<double>::infinity()};
     }
 
 private:
@@ -249,11 +250,10 @@ private:
     }
 
     Picture convert(const AVFrame& frame, PixelSize size, bool smooth) {
-        scaler.reset(sws_getCachedContext(scaler.release(), frame.width, frame.height,
-                                          static_cast<AVPixelFormat>(frame.format), size.width,
-                                          size.height, AV_PIX_FMT_RGB32,
-                                          smooth ? SWS_FAST_BILINEAR : SWS_POINT, nullptr, nullptr,
-                                          nullptr));
+        scaler.reset(sws_getCachedContext(
+            scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+            size.width, size.height, AV_PIX_FMT_RGB32, smooth ? SWS_FAST_BILINEAR : SWS_POINT,
+            nullptr, nullptr, nullptr));
         if (!scaler) return {};
         // The scaler writes whole vectors, past the end of a row.
         const int stride = FFALIGN(size.width + 16, 16) * 4;

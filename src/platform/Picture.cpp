@@ -28,7 +28,8 @@ Result<Picture> Picture::decode(std::string_view bytes) {
     if (size.isEmpty()) return Failure{"not a JPEG or PNG picture"};
     if (std::max(size.width(), size.height()) > longestSide ||
         size.width() * size.height() > mostPixels) {
-        return Failure{fmt::format("a picture of {} x {} is too large", size.width(), size.height())};
+        return Failure{
+            fmt::format("a picture of {} x {} is too large", size.width(), size.height())};
     }
     QImage image = reader.read();
     if (image.isNull()) return Failure{"the picture is damaged"};

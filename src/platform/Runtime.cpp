@@ -24,7 +24,8 @@ struct Runtime::Application {
 Runtime::Runtime(Display display) {
     // A bad file is reported once, by whoever asked for it, and not again by each decoder.
     av_log_set_level(AV_LOG_QUIET);
-    QLoggingCategory::setFilterRules("qt.gui.*=false\nqt.svg*=false\nqt.text.*=false");
+    QLoggingCategory::setFilterRules(
+        "default.warning=false\nqt.gui.*=false\nqt.svg*=false\nqt.text.*=false");
     // Nothing is drawn with OpenGL, and loading a software driver for it slows the launch.
     qputenv("QT_XCB_GL_INTEGRATION", "none");
     application = std::make_unique<Application>(display);

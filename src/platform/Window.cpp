@@ -39,13 +39,15 @@ int codeOf(int qtKey) {
 }
 
 Qt::InputMethodHints hintsOf(const Keyboard& keyboard) {
-    constexpr std::array byKind{Qt::ImhNone, Qt::ImhLatinOnly, Qt::ImhDigitsOnly, Qt::ImhEmailCharactersOnly, Qt::ImhUrlCharactersOnly};
+    constexpr std::array byKind{Qt::ImhNone, Qt::ImhLatinOnly, Qt::ImhDigitsOnly,
+                                Qt::ImhEmailCharactersOnly, Qt::ImhUrlCharactersOnly};
     return byKind.at(static_cast<std::size_t>(keyboard.kind)) | Qt::ImhNoAutoUppercase |
- (keyboard.secret ? Qt::ImhHiddenText | Qt::ImhSensitiveData : Qt::ImhNone);
+           (keyboard.secret ? Qt::ImhHiddenText | Qt::ImhSensitiveData : Qt::ImhNone);
 }
 
 Qt::EnterKeyType enterKeyOf(Keyboard::ReturnKey returnKey) {
-    constexpr std::array types{Qt::EnterKeyDefault, Qt::EnterKeyDone, Qt::EnterKeyGo, Qt::EnterKeyNext, Qt::EnterKeySearch};
+    constexpr std::array types{Qt::EnterKeyDefault, Qt::EnterKeyDone, Qt::EnterKeyGo,
+                               Qt::EnterKeyNext, Qt::EnterKeySearch};
     return types.at(static_cast<std::size_t>(returnKey));
 }
 
@@ -85,7 +87,8 @@ private:
         using enum PointerInput::Action;
         switch (event.type()) {
             case QEvent::MouseButtonPress: return point(press, static_cast<QMouseEvent&>(event));
-            case QEvent::MouseButtonRelease: return point(release, static_cast<QMouseEvent&>(event));
+            case QEvent::MouseButtonRelease:
+                return point(release, static_cast<QMouseEvent&>(event));
             case QEvent::MouseMove: return point(move, static_cast<QMouseEvent&>(event));
             case QEvent::Leave: client->pointer({leave, {}}); return true;
             case QEvent::Wheel: {

@@ -25,8 +25,8 @@ public:
     PixelSize pixelsOf(const Rect& box) const;
     /// Copies pixel for pixel where it can.
     void draw(const Picture& picture, const Rect& box, bool smooth);
-    /// Draws what `rasterize` makes, and keeps it. `lastSize` is the node's memory of its size: while
-    /// that changes, a few sizes serve for all.
+    /// Draws what `rasterize` makes, and keeps it. `lastSize` is the node's memory of its size:
+    /// while that changes, a few sizes serve for all.
     void drawCached(std::uint64_t identity, const Rect& box, PixelSize& lastSize,
                     const std::function<Picture(PixelSize)>& rasterize);
 

@@ -74,7 +74,9 @@ QFont Fonts::faceFor(const std::string& wanted, const QString& text) const {
     // The Korean face has many hanzi too, but not in their Chinese forms.
     const bool chinese =
         hasScript(letters, QChar::Script_Han) && !hasScript(letters, QChar::Script_Hangul);
-    const std::string first = chinese ? "chinese" : faces->byName.contains(wanted) ? wanted : "title";
+    const std::string first = chinese                          ? "chinese"
+                              : faces->byName.contains(wanted) ? wanted
+                                                               : "title";
     for (const char* name : {first.c_str(), "reading", "title", "chinese"}) {
         Face& face = faces->byName.at(name);
         if (face.covers(letters)) return face.font;

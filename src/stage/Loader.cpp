@@ -12,7 +12,8 @@ Handle Loader::bytes(const Request& request, Done<Bytes> done, Progress progress
 
 Handle Loader::text(const Request& request, Done<std::string> done) {
     return load<std::string>(
-        request, [mode = textDecoding](const Bytes& contents) { return decodeText(contents, mode); },
+        request,
+        [mode = textDecoding](const Bytes& contents) { return decodeText(contents, mode); },
         std::move(done));
 }
 

@@ -86,8 +86,12 @@ Transform Node::toParent() const {
     const double angle = current.rotation * std::numbers::pi / 180;
     const double cos = angle == 0 ? 1 : std::cos(angle);
     const double sin = angle == 0 ? 0 : std::sin(angle);
-    const Transform placed{current.scaleX * cos, current.scaleX * sin, -current.scaleY * sin,
-                           current.scaleY * cos, current.x,            current.y + sunk};
+    const Transform placed{current.scaleX * cos,
+                           current.scaleX * sin,
+                           -current.scaleY * sin,
+                           current.scaleY * cos,
+                           current.x,
+                           current.y + sunk};
     return Transform{.dx = -origin.x, .dy = -origin.y}.then(placed);
 }
 

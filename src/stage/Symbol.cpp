@@ -32,8 +32,9 @@ double Track::valueAt(int frame) const {
 }
 
 bool FrameSet::contains(int frame) const {
-    return std::ranges::any_of(
-        ranges, [frame](const Range& range) { return range.first <= frame && frame <= range.last; });
+    return std::ranges::any_of(ranges, [frame](const Range& range) {
+        return range.first <= frame && frame <= range.last;
+    });
 }
 
 }  // namespace vovo

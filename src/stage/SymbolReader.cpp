@@ -114,12 +114,7 @@ Result<> SymbolReader::readAll() {
             declare({&element, name});
         }
     }
-    for (const auto& [symbol, source] : declared) {
-        const Scope scope{source.file};
-        Attributes attributes = attributesOf(*source.element, scope);
-        attributes.required("name");
-        readTimeline(*symbol, *source.element, attributes, "frames", scope);
-    }
+    for (const auto& [symbol, source] : declared) define(*symbol, source);
     for (const auto& [symbol, source] : declared) measure(*symbol, 0);
     if (mistake) return *mistake;
     return {};
@@ -135,16 +130,26 @@ void SymbolReader::declare(const Source& source) {
     bool fresh = false;
     if (element.name == "template") {
         fresh = templates.emplace(name, source).second;
-    } else if (element.name == "symbol") {
+    } else {
         Symbol& symbol = library.symbols.emplace_back(Symbol{.name = name});
         declared.emplace_back(&symbol, source);
         fresh = library.named.emplace(name, &symbol).second;
     }
     if (!fresh || name.empty()) {
         const Scope scope{source.file};
-        attributesOf(element, scope)
-            .fail(fmt::format("\"{}\" is not a symbol or template with a name of its own", name));
+        attributesOf(element, scope).fail(fmt::format("needs a name of its own, not \"{}\"", name));
     }
+}
+
+void SymbolReader::define(Symbol& symbol, const Source& source) {
+    const XmlElement& element = *source.element;
+    const Scope scope{source.file};
+    Attributes attributes = attributesOf(element, scope);
+    attributes.required("name");
+    if (element.name == "symbol") return readTimeline(symbol, element, attributes, "frames", scope);
+    const auto found = templates.find(element.name);
+    if (found == templates.end()) return attributes.fail("is no symbol and no template");
+    fillTemplate(symbol, found->second, element, attributes, scope);
 }
 
 void SymbolReader::readTimeline(Symbol& symbol, const XmlElement& element, Attributes& attributes,
@@ -192,7 +197,8 @@ void SymbolReader::readChild(const XmlElement& element, const Scope& scope, cons
     } else if (++elementsRead > mostElements) {
         attributes.fail("makes the artwork too large");
     } else if (element.name == "label") {
-        symbol.labels.push_back({attributes.required("name"), readFrame(attributes, target.frames)});
+        symbol.labels.push_back(
+            {attributes.required("name"), readFrame(attributes, target.frames)});
     } else if (element.name == "sound") {
         symbol.sounds.push_back(readSound(attributes, target));
     } else if (element.name == "grid") {
@@ -283,7 +289,10 @@ Placement::Look SymbolReader::readLook(const XmlElement& element, Attributes& at
     const std::string& kind = element.name;
     if (kind == "clip") return readClip(element, attributes, scope, parent);
     if (const auto found = templates.find(kind); found != templates.end()) {
-        return useTemplate(found->second, element, attributes, scope, parent);
+        Symbol& symbol =
+            library.symbols.emplace_back(Symbol{.name = fmt::format("{}.<{}>", parent.name, kind)});
+        fillTemplate(symbol, found->second, element, attributes, scope);
+        return ClipLook{&symbol};
     }
     if (element.all("key").size() != element.children.size()) attributes.fail("can only hold keys");
     if (kind == "drawing") return readDrawing(attributes);
@@ -318,19 +327,17 @@ ClipLook SymbolReader::readClip(const XmlElement& element, Attributes& attribute
     return {&symbol};
 }
 
-ClipLook SymbolReader::useTemplate(const Source& source, const XmlElement& use,
-                                   Attributes& attributes, const Scope& scope,
-                                   const Symbol& parent) {
+void SymbolReader::fillTemplate(Symbol& symbol, const Source& source, const XmlElement& use,
+                                Attributes& attributes, const Scope& scope) {
     Scope inner{source.file, {}, &use, &scope};
     for (const auto& [key, fallback] : source.element->attributes) {
-        if (!describesTimeline(key)) inner.parameters[key] = attributes.text(key).value_or(fallback);
+        if (!describesTimeline(key))
+            inner.parameters[key] = attributes.text(key).value_or(fallback);
     }
     Attributes own = attributesOf(*source.element, inner);
     for (const auto& [key, value] : inner.parameters) own.text(key);
-    Symbol& symbol = library.symbols.emplace_back(
-        Symbol{.name = fmt::format("{}.<{}>", parent.name, own.required("name"))});
+    own.required("name");
     readTimeline(symbol, *source.element, own, "frames", inner);
-    return {&symbol};
 }
 
 DrawingLook SymbolReader::readDrawing(Attributes& attributes) {

@@ -45,11 +45,13 @@ private:
 
     Attributes attributesOf(const XmlElement& element, const Scope& scope);
     void declare(const Source& source);
+    void define(Symbol& symbol, const Source& source);
     void readTimeline(Symbol& symbol, const XmlElement& element, Attributes& attributes,
                       std::string_view lengthKey, const Scope& scope);
     void readChildren(const XmlElement& parent, const Scope& scope, const Target& target);
     void readChild(const XmlElement& element, const Scope& scope, const Target& target);
-    void readGrid(const XmlElement& grid, Attributes& attributes, Scope scope, const Target& target);
+    void readGrid(const XmlElement& grid, Attributes& attributes, Scope scope,
+                  const Target& target);
     SoundCue readSound(Attributes& attributes, const Target& target);
     Placement readPlacement(const XmlElement& element, Attributes& attributes, const Scope& scope,
                             const Target& target);
@@ -58,8 +60,8 @@ private:
                              const Symbol& parent);
     ClipLook readClip(const XmlElement& element, Attributes& attributes, const Scope& scope,
                       const Symbol& parent);
-    ClipLook useTemplate(const Source& source, const XmlElement& use, Attributes& attributes,
-                         const Scope& scope, const Symbol& parent);
+    void fillTemplate(Symbol& symbol, const Source& source, const XmlElement& use,
+                      Attributes& attributes, const Scope& scope);
     DrawingLook readDrawing(Attributes& attributes);
     PictureLook readPicture(Attributes& attributes);
     std::string_view contentsOf(const std::string& file, Attributes& attributes);

@@ -100,7 +100,8 @@ void VideoPlayer::setSource(const std::string& source) {
     session->download = stage().platform.transport.fetch(source, {onData, onEnd});
 }
 
-void VideoPlayer::setSource(const std::shared_ptr<const Library>& library, const std::string& file) {
+void VideoPlayer::setSource(const std::shared_ptr<const Library>& library,
+                            const std::string& file) {
     open(file);
     session->arrived = *library->file(file);
     session->arrivedAll = true;
@@ -207,13 +208,14 @@ void VideoPlayer::orderMore() {
     Session& s = *session;
     if (s.order) return;
     const double now = time();
-    Order order{.bytes = std::exchange(s.arrived, {}),
-                .last = s.arrivedAll && !s.finished,
-                .seek = std::exchange(s.sought, false) ? std::optional(s.start) : std::nullopt,
-                .soundUntil = std::max(s.soundUntil, now + soundAhead),
-                .picturesFrom = std::max(now, (s.pictures.empty() ? shown : s.pictures.back()).until),
-                .size = screenSize,
-                .smooth = smoothing};
+    Order order{
+        .bytes = std::exchange(s.arrived, {}),
+        .last = s.arrivedAll && !s.finished,
+        .seek = std::exchange(s.sought, false) ? std::optional(s.start) : std::nullopt,
+        .soundUntil = std::max(s.soundUntil, now + soundAhead),
+        .picturesFrom = std::max(now, (s.pictures.empty() ? shown : s.pictures.back()).until),
+        .size = screenSize,
+        .smooth = smoothing};
     const bool news = !order.bytes.empty() || order.last || order.seek;
     // Without threads a picture is decoded when it is painted, which on a virtual clock is seldom.
     if (!stage().platform.workers.takeTurns() && std::isfinite(order.picturesFrom) &&
