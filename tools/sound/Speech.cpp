@@ -61,7 +61,8 @@ Take synthesise(const std::string& text, const Voice& voice) {
     }
     espeak_SetParameter(espeakRATE, static_cast<int>(teachersWordsPerMinute * voice.pace), 0);
     espeak_SetParameter(espeakPITCH, std::min(timbre.pitch + (voice.excited ? 14 : 0), 99), 0);
-    espeak_SetParameter(espeakRANGE, voice.excited ? 95 : timbre.range, 0);
+    const int range = voice.excited ? 95 : timbre.range;
+    espeak_SetParameter(espeakRANGE, voice.monotone ? 0 : range, 0);
     // At full volume some voices clip inside the library.
     espeak_SetParameter(espeakVOLUME, 60, 0);
     espeak_SetSynthCallback(collect);

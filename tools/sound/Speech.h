@@ -20,6 +20,8 @@ struct Voice {
     double pace = 1;
     // Higher, and with a wider melody, as in praise.
     bool excited = false;
+    // On one pitch, as the raw material of singing.
+    bool monotone = false;
 };
 
 struct SpokenWord {
