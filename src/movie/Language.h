@@ -8,7 +8,8 @@ namespace vovo {
 
 enum class Language { eng, kor, chi, vie };
 
-inline constexpr std::array allLanguages{Language::eng, Language::kor, Language::chi, Language::vie};
+inline constexpr std::array allLanguages{Language::eng, Language::kor, Language::chi,
+                                         Language::vie};
 
 /// The code that names it in data files and content paths.
 constexpr std::string_view toString(Language language) {

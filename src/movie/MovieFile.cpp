@@ -4,6 +4,7 @@
 #include <array>
 
 #include "movie/Archive.h"
+#include "movie/MovieContract.h"
 #include "movie/Signature.h"
 
 namespace vovo {
@@ -39,8 +40,8 @@ Result<MovieFile> MovieFile::read(FileSet files) {
         return Failure{"the root symbol \"" + *root + "\" is missing"};
     }
     if (const auto decoded = (*library)->decodeSounds(); !decoded) return decoded.failure();
-    return MovieFile{static_cast<MovieKind>(kind - kindNames.begin()), std::move(*manifest),
-                     *library};
+    return checkContract(
+        {static_cast<MovieKind>(kind - kindNames.begin()), std::move(*manifest), *library});
 }
 
 Result<Bytes> MovieFile::pack(const FileSet& files, std::string_view secretKey) {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "movie/TimingTable.h"
 #include "platform/Xml.h"
 #include "stage/Clip.h"
 
@@ -29,10 +30,13 @@ struct MovieFile {
     /// The root element of movie.xml.
     XmlElement manifest;
     std::shared_ptr<const Library> library;
+    TimingTable timing{};
+    /// A lesson movie with one track for each language.
+    bool olderForm = false;
 
     /// Checks the signature before it reads anything else. May run on any thread.
     static Result<MovieFile> open(std::string_view file, std::string_view publicKey);
-    /// The same for what a file holds.
+    /// The same for what a file holds. A movie that lacks what its kind needs is a failure.
     static Result<MovieFile> read(FileSet files);
     /// A signed file of `files`, if they make a sound movie.
     static Result<Bytes> pack(const FileSet& files, std::string_view secretKey);
