@@ -38,7 +38,7 @@ Clip::Clip(Stage& stage, const std::shared_ptr<const Library>& library, std::str
 Clip::Clip(Stage& stage, std::shared_ptr<const Library> library, const Symbol& symbol)
     : Node(stage), library(std::move(library)), symbol(symbol) {
     setButton(symbol.button);
-    show(1);
+    showFrame(1);
     playSounds();
 }
 

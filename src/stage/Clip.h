@@ -134,7 +134,7 @@ private:
     int frameOf(std::string_view label) const;
     void setPlaying(bool play);
     void go(Move move);
-    void show(int newFrame);
+    void showFrame(int newFrame);
     void collectRunning(std::vector<Ref<Clip>>& running);
     void advance();
     void playSounds();

@@ -99,13 +99,13 @@ void Clip::go(Move move) {
     } else {
         playing = move.play;
         syncedSounds.clear();
-        show(move.frame);
+        showFrame(move.frame);
         playSounds();
         runFrameScripts();
     }
 }
 
-void Clip::show(int newFrame) {
+void Clip::showFrame(int newFrame) {
     placeChildren(std::exchange(frame, newFrame));
     if (symbol.stops.contains(frame)) playing = false;
 }
@@ -129,7 +129,7 @@ void Clip::collectRunning(std::vector<Ref<Clip>>& running) {
 
 void Clip::advance() {
     if (frame == symbol.frameCount) syncedSounds.clear();
-    show(frame % symbol.frameCount + 1);
+    showFrame(frame % symbol.frameCount + 1);
     playSounds();
     scriptsDue = true;
 }
