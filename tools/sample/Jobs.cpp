@@ -2,11 +2,10 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-#include <atomic>
+#include <QThreadPool>
 #include <cstdio>
-#include <future>
-#include <thread>
+#include <exception>
+#include <mutex>
 #include <utility>
 
 namespace vovo::sample {
@@ -14,25 +13,31 @@ namespace vovo::sample {
 void Jobs::run(std::string_view what) {
     constexpr std::size_t reports = 5;
     const auto list = std::exchange(jobs, {});
-    std::atomic<std::size_t> next = 0;
-    std::atomic<std::size_t> finished = 0;
-    const auto work = [&] {
-        for (std::size_t i = next++; i < list.size(); i = next++) {
+    std::mutex turn;
+    std::size_t done = 0;
+    std::exception_ptr failure;
+    // A painter on any other thread hands its work over to this pool, which costs more than it
+    // saves.
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    for (const auto& job : list) {
+        pool.start([&] {
             try {
-                list[i]();
+                if (std::scoped_lock lock(turn); failure) return;
+                job();
             } catch (...) {
-                next = list.size();
-                throw;
+                const std::scoped_lock lock(turn);
+                failure = std::current_exception();
+                return;
             }
-            const std::size_t done = ++finished;
-            if (done * reports / list.size() == (done - 1) * reports / list.size()) continue;
+            const std::scoped_lock lock(turn);
+            ++done;
+            if (done * reports / list.size() == (done - 1) * reports / list.size()) return;
             fmt::print("sample course: {}, {} of {}\n", what, done, list.size());
             std::fflush(stdout);
-        }
-    };
-    std::vector<std::future<void>> workers(std::max(std::thread::hardware_concurrency(), 1U));
-    for (auto& worker : workers) worker = std::async(std::launch::async, work);
-    for (auto& worker : workers) worker.get();
+        });
+    }
+    pool.waitForDone();
+    if (failure) std::rethrow_exception(failure);
 }
 
 }  // namespace vovo::sample

@@ -18,7 +18,7 @@ namespace {
 using media::Path;
 
 constexpr QSize thumbnailSize(480, 270);
-constexpr const char* phonicsColor = "#FFEDBF";
+constexpr const char* phonicsColor = "#FFE7A8";
 
 Tongue tongueOf(Language language) {
     constexpr std::array tongues{Tongue::english, Tongue::korean, Tongue::mandarin,

@@ -49,7 +49,7 @@ void paintBanner(QPainter& canvas, const ScenePainter& painter, const Guide& gui
     canvas.scale(zoom, zoom);
     painter.paintScene(canvas, guide.scene);
     canvas.restore();
-    canvas.setBrush(QColor(255, 255, 255, 235));
+    canvas.setBrush(Qt::white);
     canvas.drawRoundedRect(QRectF(margin, 56, 600, 200), 32, 32);
     write(canvas, guide.title, lettering(54), {margin + 32, 66}, 550);
     write(canvas, guide.lead, lettering(26, QFont::Normal), {margin + 32, 154}, 540);

@@ -43,8 +43,8 @@ void writePictures(const Film& film, const fs::path& file) {
     codec->max_b_frames = 0;
     // Several videos are made at once.
     codec->thread_count = 1;
-    av_opt_set(codec->priv_data, "preset", "superfast", 0);
-    av_opt_set(codec->priv_data, "x264-params", "crf=30:aq-mode=0:scenecut=0:weightp=0:subme=2", 0);
+    av_opt_set(codec->priv_data, "preset", "veryfast", 0);
+    av_opt_set(codec->priv_data, "x264-params", "crf=28:aq-mode=0:scenecut=0:weightp=0", 0);
     require(avcodec_open2(codec.get(), h264, nullptr) >= 0 &&
             av_frame_get_buffer(frame.get(), 0) >= 0);
     const std::unique_ptr<SwsContext, void (*)(SwsContext*)> converter(

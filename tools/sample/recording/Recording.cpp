@@ -140,7 +140,7 @@ Recording recordStory(const Script& story, const Audio& music) {
     int frame = 40;
     for (const Line& line : story.lines) {
         const bool narrated = std::ranges::none_of(line.scene.figures, &Figure::speaks);
-        const Voice voice{.speaker = narrated ? Speaker::teacher : Speaker::girl, .pace = 1.12};
+        const Voice voice{.speaker = narrated ? Speaker::teacher : Speaker::girl, .pace = 0.92};
         beginLine(recording, frame);
         say(recording, speak(line.text.spoken(Language::eng), voice), frame);
         frame = recording.timing.lines.back().last + pause;

@@ -71,7 +71,7 @@ struct Line {
 struct Script {
     std::string title;
     std::vector<Line> lines;
-    int keyFrameSeconds = 1;
+    int keyFrameSeconds = 2;
 };
 
 struct Theme {

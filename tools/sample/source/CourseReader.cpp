@@ -167,8 +167,9 @@ private:
 
     Script script(const Element& element, const Backdrop& usualBackdrop) const {
         const Backdrop backdrop = scenes.backdrop(element, usualBackdrop);
-        Script script{.title = element["title"],
-                      .keyFrameSeconds = static_cast<int>(element.number("keyFrameSeconds", 1))};
+        Script script{.title = element["title"]};
+        script.keyFrameSeconds =
+            static_cast<int>(element.number("keyFrameSeconds", script.keyFrameSeconds));
         for (const Element& line : linesOf(element)) {
             line.allowOnly("eng kor chi pinyin vie by backdrop travels tune chords");
             const Phrase text = readPhrase(line);
