@@ -23,6 +23,7 @@ public:
     void setColor(Color color) { set(format.color, color); }
     void setSize(double size) { set(format.size, size); }
     void setAlign(Align align) { set(format.align, align); }
+    void setVerticalAlign(Align align) { set(format.valign, align); }
     void setLeading(double leading) { set(format.leading, leading); }
     void setWidth(double width) { set(format.width, width); }
     void setEditable(bool editable);

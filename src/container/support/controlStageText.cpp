@@ -16,6 +16,7 @@ void controlStageText::init(Stage& stage, const Rect& viewPort, double fontSize,
                         .shrink = true,
                         .editable = editable};
     TextField& input = stage.root().add(std::make_unique<TextField>(stage, look));
+    input.setName("_input_txt");
     input.setPosition({viewPort.x, viewPort.y});
     input.keyboard.returnKey = returnKeyLabel;
     _input_txt = input;

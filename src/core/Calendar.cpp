@@ -1,0 +1,51 @@
+#include "core/Calendar.h"
+
+namespace vovo {
+namespace {
+
+constexpr int reviewedMonths = 3;
+
+int wrapped(int month) {
+    return month > 0 ? month : month + 12;
+}
+
+int passesPerMonth(ReviewForm form) {
+    return form == ReviewForm::sixPass ? 2 : 1;
+}
+
+bool reviews(const SessionState& state) {
+    return state.total_state && state.reviewChoice != ReviewChoice::none;
+}
+
+}  // namespace
+
+int FchangeMonth(const SessionState& state, int month) {
+    if (!state.isAcademy() || state.juniorState) return month;
+    return wrapped(month - state.review_month_minus);
+}
+
+bool isReviewMonth(const SessionState& state) {
+    const int month = state.choiceMonth;
+    return state.isAcademy() && !state.inCollectionRun() && !state.juniorState &&
+           (month == 6 || month == 10 || month == 2);
+}
+
+int passCount(const SessionState& state, ReviewForm form) {
+    if (!reviews(state)) return 1;
+    return passesPerMonth(form) * (state.reviewChoice == ReviewChoice::ALL ? reviewedMonths : 1);
+}
+
+ContentPass contentPass(const SessionState& state, ReviewForm form, int reviewNum) {
+    const int month = FchangeMonth(state, state.choiceMonth);
+    if (!reviews(state)) return {month, halfOfWeek(state.choiceWeekNum), std::nullopt};
+
+    const int pass = reviewNum - 1;
+    const int set = state.reviewChoice == ReviewChoice::ALL
+                        ? pass / passesPerMonth(form)
+                        : static_cast<int>(state.reviewChoice) - static_cast<int>(ReviewChoice::A);
+    const bool secondHalf = pass % passesPerMonth(form) == 1;
+    return {wrapped(month - reviewedMonths + set),
+            secondHalf ? MonthHalf::weeks34 : MonthHalf::weeks12, set};
+}
+
+}  // namespace vovo

@@ -1,0 +1,36 @@
+// A loading display: the shell's, or one that a popup holds.
+#pragma once
+
+#include <fmt/core.h>
+
+#include "stage/Clip.h"
+#include "stage/Loader.h"
+#include "stage/TextField.h"
+
+namespace vovo {
+
+class LoadingDisplay {
+public:
+    explicit LoadingDisplay(Clip& clip) : clip(clip), per_txt(clip.text("per_txt")) {}
+
+    void show() { clip.show(); }
+    /// The next load does not start out at this one's percentage.
+    void hide() {
+        clip.hide();
+        per_txt.setText("");
+    }
+
+    /// For a load to report to. It writes the percentage, but does not show the display.
+    Loader::Progress Floading() {
+        return [this](LoadProgress progress) {
+            per_txt.setText(fmt::format("{} %", progress.percent()));
+        };
+    }
+
+    Clip& clip;
+
+private:
+    TextField& per_txt;
+};
+
+}  // namespace vovo

@@ -1,0 +1,43 @@
+#include "core/Product.h"
+
+namespace vovo {
+namespace {
+
+struct Product {
+    GradeType gradeType;
+    bool phonicsShowMode;
+    bool loginCheckState;
+    DeviceType deviceType;
+};
+
+constexpr Product productOf(ProductType type) {
+    switch (type) {
+        case ProductType::BtoB_device: return {GradeType::KIDS, false, true, DeviceType::mini};
+        case ProductType::BtoC_device: return {GradeType::ALL, true, false, DeviceType::tablet};
+        case ProductType::BtoB_online:
+        case ProductType::BtoC_online: break;
+    }
+    return {GradeType::ALL, false, true, DeviceType::tablet};
+}
+
+}  // namespace
+
+void FsetInfo(SessionState& state, const Configuration& configuration) {
+    state.productType = configuration.productType;
+    state.orgMode = configuration.orgMode;
+    state.vieMode = configuration.vieMode;
+    state.voiceIP = configuration.voiceIP;
+
+    const Product product = productOf(state.productType);
+    state.gradeType = product.gradeType;
+    state.phonicsShowMode = product.phonicsShowMode;
+    state.loginCheckState = product.loginCheckState;
+    state.deviceType = product.deviceType;
+
+    const std::string base = state.isOnline() ? configuration.contentServer + "/solution/" : "";
+    const std::string stem = base + "contents_TOTAL/contents_BtoC_";
+    state.rootFolader = state.rootFolader_ori = stem + "T";
+    state.rootFolader_Ele = stem + (state.isAcademy() ? "Ele_ACA" : "Ele_T");
+}
+
+}  // namespace vovo

@@ -1,0 +1,39 @@
+// Fetches the chosen month's week data, or that of the three months that it reviews.
+#pragma once
+
+#include "core/WeekData.h"
+#include "stage/Loader.h"
+
+namespace vovo {
+
+/// The files come one after the other, and the first that fails ends the chain.
+class WeekDataLoader {
+public:
+    WeekDataLoader(Loader& loader, const SessionState& state, WeekData& data)
+        : loader(loader), state(state), data(data) {}
+
+    /// Empties the holders and drops an earlier chain.
+    void FloadXmlStart();
+
+    /// Both files of one month are in.
+    Signal<> monthLoaded;
+    /// The last file is in.
+    Signal<> allLoaded;
+
+private:
+    struct File {
+        std::string address;
+        std::optional<int> reviewSet;
+        MonthHalf half;
+    };
+
+    void load(std::size_t index);
+
+    Loader& loader;
+    const SessionState& state;
+    WeekData& data;
+    std::vector<File> chain;
+    Handle loading;
+};
+
+}  // namespace vovo

@@ -1,0 +1,9 @@
+#include "steps/Steps.h"
+
+namespace vovo {
+
+StepCatalog lessonSteps() {
+    return {};
+}
+
+}  // namespace vovo

@@ -1,0 +1,48 @@
+// The real application, as the end-to-end tests work it. What goes wrong fails the test.
+#pragma once
+
+#include "drive/Driver.h"
+#include "support/Expect.h"
+
+namespace vovo {
+
+class Course {
+public:
+    /// `prepare` runs before the application starts, to inject faults or replace steps.
+    explicit Course(const std::vector<std::string>& settings = {},
+                    const std::function<void(Driver&)>& prepare = {});
+
+    /// Commands of the driver, one a line.
+    void run(std::string_view commands);
+    std::string get(std::string_view name);
+
+    struct Event {
+        int tick;
+        /// "frame", "load" or "play".
+        std::string kind;
+        /// The rest of the transcript's line.
+        std::string what;
+    };
+    /// The events of that kind so far that contain `part`.
+    std::vector<Event> events(std::string_view kind, std::string_view part = "") const;
+    /// The same, as only what follows the last `after` in each.
+    std::vector<std::string> tails(std::string_view kind, std::string_view part,
+                                   std::string_view after = "/") const;
+    void forgetEvents() { history.clear(); }
+
+private:
+    const std::unique_ptr<Driver> owned;
+    std::vector<Event> history;
+    Handle recording;
+
+public:
+    Driver& driver;
+    Rig& rig;
+    MainShell& shell;
+    SessionState& state;
+
+private:
+    MainShell& started(const std::function<void(Driver&)>& prepare);
+};
+
+}  // namespace vovo
