@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "server/MultipartStream.h"
+
 namespace vovo {
 namespace {
 
@@ -133,9 +135,13 @@ int HttpListener::start(const std::string& host, int port) {
 // One request to a connection: an idle one would tie up a thread, and the proxy that faces a real
 // network keeps its own alive.
 bool HttpListener::process_and_close_socket(socket_t connection) {
-    const auto answer = [this](httplib::Stream& stream) {
+    const auto answer = [this](httplib::Stream& socketStream) {
+        MultipartStream stream(socketStream);
         bool closed = false;
-        return process_request(stream, true, closed, switchOffLibraryExtras);
+        return process_request(stream, true, closed, [&](httplib::Request& request) {
+            switchOffLibraryExtras(request);
+            stream.expectBodyOf(request);
+        });
     };
     const bool answered =
         admit(connection) && httplib::detail::process_client_socket(connection, patienceSeconds, 0,

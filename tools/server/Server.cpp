@@ -6,6 +6,7 @@
 
 #include "server/HttpListener.h"
 #include "server/content/ContentServer.h"
+#include "server/speech/SpeechScoringServer.h"
 
 namespace vovo {
 namespace {
@@ -23,9 +24,10 @@ ReceivedRequest describe(const httplib::Request& request, const httplib::Respons
 }  // namespace
 
 struct Server::Parts {
-    explicit Parts(const ServerOptions& options) : content(options) {}
+    explicit Parts(const ServerOptions& options) : content(options), scoring(options) {}
 
     ContentServer content;
+    SpeechScoringServer scoring;
     std::string address;
     std::mutex requestsMutex;
     std::vector<ReceivedRequest> requests;
@@ -35,6 +37,7 @@ struct Server::Parts {
 
 Server::Server(const ServerOptions& options) : parts(std::make_unique<Parts>(options)) {
     parts->content.addRoutes(parts->listener);
+    parts->scoring.addRoutes(parts->listener);
     if (options.keepRequests) {
         parts->listener.set_post_routing_handler(
             [&kept = *parts](const httplib::Request& request, httplib::Response& response) {

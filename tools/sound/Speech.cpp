@@ -45,34 +45,41 @@ int collect(short* samples, int count, espeak_EVENT* event) {
     return 0;
 }
 
-Take synthesise(const std::string& text, const Voice& voice) {
-    // The library keeps one voice and one output buffer for the whole process.
+// The library keeps one voice and one output buffer for the whole process. They are the caller's
+// for as long as it holds the lock.
+std::unique_lock<std::mutex> takeTurn(const std::string& voiceName) {
     static std::mutex turn;
-    const std::scoped_lock lock(turn);
+    std::unique_lock lock(turn);
     static const int rate =
         espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, 0, nullptr, espeakINITIALIZE_DONT_EXIT);
     if (rate != Audio::rate) throw std::runtime_error("eSpeak NG does not start");
-
-    const Timbre& timbre = timbres[static_cast<int>(voice.speaker)];
-    const auto name =
-        fmt::format("{}+{}", tongueNames[static_cast<int>(voice.tongue)], timbre.variant);
-    if (espeak_SetVoiceByName(name.c_str()) != EE_OK) {
-        throw std::runtime_error("eSpeak NG has no voice " + name);
+    if (espeak_SetVoiceByName(voiceName.c_str()) != EE_OK) {
+        throw std::runtime_error("eSpeak NG has no voice " + voiceName);
     }
-    espeak_SetParameter(espeakRATE, static_cast<int>(teachersWordsPerMinute * voice.pace), 0);
-    espeak_SetParameter(espeakPITCH, std::min(timbre.pitch + (voice.excited ? 14 : 0), 99), 0);
-    const int range = voice.excited ? 95 : timbre.range;
-    espeak_SetParameter(espeakRANGE, voice.monotone ? 0 : range, 0);
-    // At full volume some voices clip inside the library.
-    espeak_SetParameter(espeakVOLUME, 60, 0);
-    espeak_SetSynthCallback(collect);
+    return lock;
+}
 
+Take record(const std::string& text) {
+    espeak_SetSynthCallback(collect);
     Take take;
     if (espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0,
                      espeakCHARS_UTF8 | espeakENDPAUSE, nullptr, &take) != EE_OK) {
         throw std::runtime_error(fmt::format("eSpeak NG cannot say \"{}\"", text));
     }
     return take;
+}
+
+Take synthesise(const std::string& text, const Voice& voice) {
+    const Timbre& timbre = timbres[static_cast<int>(voice.speaker)];
+    const auto turn =
+        takeTurn(fmt::format("{}+{}", tongueNames[static_cast<int>(voice.tongue)], timbre.variant));
+    espeak_SetParameter(espeakRATE, static_cast<int>(teachersWordsPerMinute * voice.pace), 0);
+    espeak_SetParameter(espeakPITCH, std::min(timbre.pitch + (voice.excited ? 14 : 0), 99), 0);
+    const int range = voice.excited ? 95 : timbre.range;
+    espeak_SetParameter(espeakRANGE, voice.monotone ? 0 : range, 0);
+    // At full volume some voices clip inside the library.
+    espeak_SetParameter(espeakVOLUME, 60, 0);
+    return record(text);
 }
 
 // A word, and its characters (not bytes) in the text.
@@ -152,6 +159,19 @@ Speech speak(std::string_view text, const Voice& voice) {
     auto words = timeWords(splitIntoWords(text), take, lead);
     for (SpokenWord& word : words) endAtPause(word, take.audio);
     return {std::move(take.audio.fade(0.002, 0.02)), std::move(words)};
+}
+
+std::string transcribe(const std::string& text, Tongue tongue) {
+    const auto turn = takeTurn(tongueNames[static_cast<int>(tongue)]);
+    // A change of voice waits in the library's queue until something is said, or else leaks.
+    record("");
+    std::string ipa;
+    for (const void* rest = text.c_str(); rest != nullptr;) {
+        const char* clause = espeak_TextToPhonemes(&rest, espeakCHARS_UTF8, espeakPHONEMES_IPA);
+        if (clause == nullptr) break;
+        ipa += ipa.empty() ? clause : fmt::format(" {}", clause);
+    }
+    return ipa;
 }
 
 }  // namespace vovo

@@ -42,4 +42,8 @@ struct Speech {
 // it, and calls take turns. Throws std::runtime_error if the synthesiser or the voice is missing.
 Speech speak(std::string_view text, const Voice& voice = {});
 
+// How the synthesiser would say the text, in its dialect of IPA, with spaces between the words.
+// Takes turns and throws as speak() does.
+std::string transcribe(const std::string& text, Tongue tongue);
+
 }  // namespace vovo
