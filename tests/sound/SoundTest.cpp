@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <fstream>
 #include <future>
 
@@ -8,6 +7,7 @@
 #include "sound/Recipe.h"
 #include "sound/Speech.h"
 #include "sound/Tune.h"
+#include "support/TempFolder.h"
 
 namespace vovo {
 namespace {
@@ -59,7 +59,7 @@ TEST(Tune, PlaysTheWrittenPitchAtTheWrittenTime) {
 }
 
 TEST(Recipe, NamesTheFileAndTheMistake) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "vovo-mistaken-recipe.xml";
+    const TempFolder folder;
     const std::pair<const char*, const char*> cases[] = {
         {"<recipe><bell>C4 H4</bell></recipe>", "\"H4\" is not a note"},
         {"<recipe><bell>C4:0</bell></recipe>", "\"C4:0\" is not a note"},
@@ -69,15 +69,15 @@ TEST(Recipe, NamesTheFileAndTheMistake) {
         {"<symbols/>", "there is no <recipe>"},
     };
     for (const auto& [recipe, mistake] : cases) {
-        std::ofstream(file) << recipe;
+        const std::string file = folder.write("mistaken.xml", recipe);
         EXPECT_THAT([&] { renderRecipe(file); },
-                    ThrowsMessage<std::runtime_error>(HasSubstr(file.string() + ": " + mistake)));
+                    ThrowsMessage<std::runtime_error>(HasSubstr(file + ": " + mistake)));
     }
-    std::filesystem::remove(file);
 }
 
 TEST(AudioFile, TurnsDownAMixThatWouldClip) {
-    const auto file = std::filesystem::path(testing::TempDir()) / "vovo-loud.wav";
+    const TempFolder folder;
+    const auto file = folder.path / "loud.wav";
     writeAudio({{3, -3, 1}}, file);
 
     std::int16_t written[3] = {};
@@ -85,7 +85,6 @@ TEST(AudioFile, TurnsDownAMixThatWouldClip) {
     in.seekg(-std::streamoff{sizeof written}, std::ios::end);
     in.read(reinterpret_cast<char*>(written), sizeof written);
     EXPECT_THAT(written, testing::ElementsAre(29490, -29490, 9830));
-    std::filesystem::remove(file);
 }
 
 }  // namespace
