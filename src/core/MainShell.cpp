@@ -8,6 +8,7 @@ MainShell::MainShell(Stage& stage, Configuration given)
       clip(stage.root().add(stage.make("MainShell"))),
       weekDataLoader(stage.load, state, weekData),
       movies(stage.load, configuration.movieKey),
+      sessionLog(stage.load, movies, configuration.contentServer),
       loading_mc(clip.clip("loading_mc")),
       music(stage, state) {
     mcLifetime = clip.onEveryFrame([this] {

@@ -5,6 +5,7 @@
 #include "core/Configuration.h"
 #include "core/LessonStep.h"
 #include "core/LoadingDisplay.h"
+#include "core/SessionLog.h"
 #include "core/WeekDataLoader.h"
 #include "movie/MovieLoader.h"
 #include "stage/Stage.h"
@@ -38,6 +39,7 @@ public:
     WeekData weekData;
     WeekDataLoader weekDataLoader;
     const MovieLoader movies;
+    SessionLog sessionLog;
     LoadingDisplay loading_mc;
     /// It ends with the step that started it.
     BackgroundMusic music;
