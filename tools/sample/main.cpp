@@ -10,6 +10,7 @@ extern "C" {
 }
 
 #include "sample/Studio.h"
+#include "sample/movies/Movies.h"
 #include "sample/source/CourseReader.h"
 #include "sample/tree/Layout.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     using namespace vovo::sample;
     Folders folders;
     std::filesystem::path output;
+    std::filesystem::path key;
     bool keepVideos = false;
     CLI::App options("Turns the sources of the sample course into the whole content tree.");
     options.add_option("sources", folders.sample, "The course's sources")
@@ -29,6 +31,9 @@ int main(int argc, char** argv) {
     options.add_option("--pictures", folders.pictureSet, "The SVG files of the picture set")
         ->required()
         ->check(CLI::ExistingDirectory);
+    options.add_option("--key", key, "The secret key that signs the movies")
+        ->required()
+        ->check(CLI::ExistingFile);
     options.add_flag("--keep-videos", keepVideos,
                      "Take over the videos that the output already has");
     CLI11_PARSE(options, argc, argv);
@@ -45,6 +50,8 @@ int main(int argc, char** argv) {
         Studio studio(course, folders.art, folder, keepVideos);
         studio.makeSoundsAndPictures();
         const Lessons lessons = studio.makeVideos();
+        MovieSources movieSources(folders, key);
+        makeMovies(course, lessons, movieSources, folder);
         layOut(course, lessons, folder);
         folder.publish();
     } catch (const std::exception& error) {

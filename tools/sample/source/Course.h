@@ -32,6 +32,8 @@ std::vector<Item> beginningWith(const std::vector<Item>& items, std::size_t half
 struct Word {
     Phrase text;
     std::filesystem::path picture;
+    // How its movie moves: a template of sample/movies/word.xml.
+    std::string motion{};
 
     const std::string& name() const { return text[Language::eng]; }
 };

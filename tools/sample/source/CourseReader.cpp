@@ -115,7 +115,8 @@ private:
                     .color = root["color"],
                     .song = song(root.child("song"), backdrop)};
         for (const Element& word : root.children("word")) {
-            theme.words.push_back({readPhrase(word), scenes.picture(word, word["eng"])});
+            theme.words.push_back({readPhrase(word), scenes.picture(word, word["eng"]),
+                                   word.get("motion", root.get("motion", "bounce"))});
         }
         if (theme.words.size() < fewestWords) {
             root.fail(fmt::format("a theme needs at least {} words", fewestWords));

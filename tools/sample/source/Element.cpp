@@ -53,6 +53,13 @@ std::string Element::get(const char* attribute, const std::string& otherwise) co
     return node.attribute(attribute).as_string(otherwise.c_str());
 }
 
+std::vector<std::pair<std::string, std::string>> Element::attributes() const {
+    std::vector<std::pair<std::string, std::string>> all;
+    for (const auto& attribute : node.attributes())
+        all.emplace_back(attribute.name(), attribute.value());
+    return all;
+}
+
 double Element::number(const char* attribute, double otherwise) const {
     if (!has(attribute)) return otherwise;
     const std::string digits = (*this)[attribute];

@@ -30,6 +30,7 @@ public:
     bool has(const char* attribute) const { return !node.attribute(attribute).empty(); }
     std::string operator[](const char* attribute) const;
     std::string get(const char* attribute, const std::string& otherwise) const;
+    std::vector<std::pair<std::string, std::string>> attributes() const;
     double number(const char* attribute, double otherwise) const;
     // Catches a misspelt attribute, which would otherwise be passed over in silence.
     void allowOnly(const std::string& attributes) const;
