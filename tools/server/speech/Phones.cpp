@@ -26,8 +26,9 @@ constexpr Sound everywhere[] = {
 
 // A stop without a puff of air is nearest to the English voiced one, here and in Mandarin.
 constexpr Sound korean[] = {
-    {"ɐ", "AA"}, {"o", "OW"}, {"ɯ", "UW"}, {"ɫ", "L"}, {"q", "G"}, {"p-", "B"}, {"t-", "D"},
-    {"ph", "P"}, {"th", "T"}, {"kh", "K"}, {"tɕ", "JH"}, {"dʑ", "JH"}, {"tʃh", "CH"}, {"ɕ", "SH"}};
+    {"ɐ", "AA"}, {"o", "OW"}, {"ɯ", "UW"}, {"ɫ", "L"}, {"ɾ", "L"}, {"ʌ", "AO"}, {"q", "G"},
+    {"p-", "B"}, {"t-", "D"}, {"ph", "P"}, {"th", "T"}, {"kh", "K"}, {"tɕ", "JH"},
+    {"dʑ", "JH"}, {"tʃh", "CH"}, {"ɕ", "SH"}};
 
 // eSpeak NG marks a retroflex with a full stop, and a tone that begins at 3 comes out as "ɜ".
 constexpr Sound mandarin[] = {

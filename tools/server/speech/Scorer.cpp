@@ -13,9 +13,9 @@ constexpr size_t longestUtteranceSeconds = 30;
 constexpr size_t mostWords = 80;
 
 /// The misfit that scores exactly passScore; docs/server.md has the measurements behind it.
-/// English phones fit the other languages more loosely even when the text is right.
+/// English phones fit Mandarin more loosely, even when the text is right.
 double passLine(Tongue tongue) {
-    return tongue == Tongue::english ? 22 : 28;
+    return tongue == Tongue::mandarin ? 28 : 22;
 }
 
 }  // namespace
