@@ -51,8 +51,8 @@ void ContentServer::listPhonicsPack(const httplib::Request& request,
     }
     std::vector<std::string> entries = tree.list(phonicsPack);
     // A device that holds the marker takes the pack for complete, so the marker has to come last.
-    std::ranges::stable_partition(
-        entries, [](const std::string& entry) { return !entry.ends_with(phonicsMarker); });
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const std::string& entry) { return !entry.ends_with(phonicsMarker); });
     std::string listing;
     for (const std::string& entry : entries) listing += entry + "</br>";
     response.set_content(listing, "text/plain; charset=utf-8");
