@@ -2,8 +2,10 @@
 
 namespace vovo {
 
-Navigation::Navigation(MainShell& shell, StepCatalog steps) : steps(std::move(steps)) {
+Navigation::Navigation(MainShell& shell, StepCatalog steps)
+    : controlBar(shell), stepScenes(shell, controlBar, std::move(steps)) {
     wiring += shell.clip.onFrame(mainScene, mainFrame::levelMenu, [&shell] { shell.clip.stop(); });
+    wiring += shell.clip.onFrame(mainScene, mainFrame::stepChoice, [&shell] { shell.clip.stop(); });
 }
 
 }  // namespace vovo

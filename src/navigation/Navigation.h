@@ -2,6 +2,8 @@
 #pragma once
 
 #include "core/MainShell.h"
+#include "navigation/ControlBar.h"
+#include "navigation/StepScenes.h"
 
 namespace vovo {
 
@@ -10,7 +12,8 @@ public:
     Navigation(MainShell& shell, StepCatalog steps);
 
 private:
-    StepCatalog steps;
+    ControlBar controlBar;
+    StepScenes stepScenes;
     Handles wiring;
 };
 

@@ -16,6 +16,24 @@ public:
     void run(std::string_view commands);
     std::string get(std::string_view name);
 
+    /// What a learner chooses on the menus.
+    struct Choice {
+        /// The first level of the scene's course if none is given.
+        Level level{};
+        /// As the month menu counts: 1 is March.
+        int month = 1;
+        int week = 1;
+        Language lan = Language::eng;
+        /// In an academy's review month; all three months if none is given.
+        ReviewChoice review{};
+        /// For an academy's songs; both passes if none is given.
+        AniDance aniDance{};
+        StudyType day = StudyType::total;
+    };
+    /// From the start of the application to the scene's main frame, as a single step, with the
+    /// title skipped. The step has been made, and its first loads have ended.
+    void openStep(const Choice& choice, std::string_view scene);
+
     struct Event {
         int tick;
         /// "frame", "load" or "play".

@@ -1,0 +1,174 @@
+#include "navigation/SceneKeys.h"
+
+#include "core/widgets/QuestionControl.h"
+#include "navigation/SceneMoves.h"
+#include "navigation/StepScene.h"
+
+namespace vovo {
+
+/// The keys of one scene's main frame.
+struct KeyRow {
+    enum class Arrow { never, inWholeRun, always };
+    enum class Enter {
+        movieAlone,
+        movieAndBar,
+        storyAndBar,
+        flipSpeakAlong,
+        askSpeakAlong,
+        item,
+        itemAndControl,
+    };
+    /// What the keys 1 to 6 ask of the step.
+    using Digits = std::array<void (LessonStep::*)(), 6>;
+
+    Scene scene;
+    /// The number in the names of its handlers.
+    int k;
+    Enter enter;
+    Digits digits{};
+    Arrow left = Arrow::inWholeRun;
+    Arrow right = Arrow::inWholeRun;
+};
+
+namespace {
+
+using enum KeyRow::Arrow;
+using enum KeyRow::Enter;
+using Step = LessonStep;
+
+constexpr KeyRow::Digits languageKeysAnd(void (Step::*four)(), void (Step::*five)(),
+                                         void (Step::*six)()) {
+    return {&Step::FchangeLan, &Step::FchangeToKor, &Step::FchangeToChi, four, five, six};
+}
+
+constexpr KeyRow::Digits speakAlong{&Step::FchangeKey, &Step::FchangeToKor, &Step::FchangeToChi};
+constexpr auto video = languageKeysAnd(nullptr, nullptr, nullptr);
+constexpr auto cards = languageKeysAnd(&Step::FprevQues, nullptr, &Step::FnextQues);
+constexpr auto lines = languageKeysAnd(&Step::FprevQues, &Step::FchangeRepeatNum, &Step::FnextQues);
+constexpr auto talk = languageKeysAnd(&Step::FchangeToVie, nullptr, &Step::FnextQues);
+constexpr auto quiz = languageKeysAnd(&Step::FprevQues, &Step::FplayNumEvent, &Step::FnextQues);
+
+constexpr auto keyTable = std::to_array<KeyRow>({
+    {Scene::intro, 0, movieAlone, {}, always, always},
+    {Scene::themeSong, 1, movieAndBar, video, always, always},
+    {Scene::musicalStory, 4, storyAndBar, video},
+    {Scene::storyWords, 2, item, cards},
+    {Scene::rolePlay, 6, flipSpeakAlong, speakAlong},
+    {Scene::storySong, 5, movieAndBar, video},
+    {Scene::phonics, 7, movieAndBar},
+    {Scene::patternPractice, 3, itemAndControl, lines},
+    {Scene::conversation, 8, item, talk, inWholeRun, always},
+    {Scene::game, 9, item, quiz},
+    {Scene::singAndDance, 10, movieAndBar, video, inWholeRun, never},
+    {Scene::level1StorySong, 11, movieAndBar, video, never, inWholeRun},
+    {Scene::storyChant, 12, movieAndBar, video},
+    {Scene::songPlay, 13, askSpeakAlong, speakAlong},
+    {Scene::word, 14, item, cards},
+    {Scene::wordChant, 15, movieAndBar, video},
+    {Scene::wordAndDance, 20, movieAndBar, video},
+    {Scene::wordPlay, 16, askSpeakAlong, speakAlong},
+    {Scene::level1Game, 17, item, quiz},
+    {Scene::level1SingAndDance, 18, movieAndBar, video},
+    {Scene::goodbyeSong, 19, movieAndBar, video, inWholeRun, never},
+});
+
+/// The game's own timeline shows its quiz from here on.
+constexpr int firstQuizFrame = 81;
+
+bool isBack(int code) {
+    return code == key::menu || code == key::backspace;
+}
+
+}  // namespace
+
+SceneKeys::SceneKeys(MainShell& shell, ControlBar& controlBar)
+    : shell(shell),
+      controlBar(controlBar),
+      following(shell.clip.onEveryFrame([this] { followTimeline(); })) {}
+
+SceneKeys::~SceneKeys() {
+    shell.stage.keys.remove(installed);
+}
+
+void SceneKeys::followTimeline() {
+    shell.stage.keys.remove(std::exchange(installed, {}));
+    const auto row =
+        std::ranges::find(keyTable, fromString<Scene>(shell.clip.currentScene()), &KeyRow::scene);
+    if (row == keyTable.end()) return;
+
+    const SceneLayout& layout = stepScene(row->scene).layout;
+    const int frame = shell.clip.currentFrame();
+    const std::string name = fmt::format("FstudyKey{}", row->k);
+    const bool hasTitle = row->scene != Scene::intro;
+    if (layout.keys <= frame && frame < layout.end) {
+        install(hasTitle ? name + "_m" : name, [this, row](int code) { mainKey(*row, code); });
+    } else if (hasTitle && frame == sceneFrame::title) {
+        install(name + "_p", [this](int code) { titleKey(code); });
+    }
+}
+
+void SceneKeys::install(std::string name, std::function<void(int)> handler) {
+    installed = std::move(name);
+    shell.stage.keys.add(installed, std::move(handler));
+}
+
+void SceneKeys::titleKey(int code) {
+    if (isBack(code)) controlBar.Fmain();
+    if (code == key::left) controlBar.Fprev();
+    if (code == key::right) controlBar.Fnext();
+    if (code == key::enter) skipTitle(shell);
+}
+
+void SceneKeys::mainKey(const KeyRow& row, int code) {
+    const auto acts = [this](KeyRow::Arrow arrow) {
+        return arrow == always || (arrow == inWholeRun && !shell.state.playOnePartState);
+    };
+    if (isBack(code)) return controlBar.Fmain();
+    if (code == key::left && acts(row.left)) return controlBar.Fprev();
+    if (code == key::right && acts(row.right)) return controlBar.Fnext();
+
+    LessonStep* step = shell.step();
+    if (step && row.scene == Scene::conversation) step = step->conversation();
+    if (!step) return;
+    if (code == key::enter) return pauseOrResume(row, *step);
+
+    const int digit = code - key::digit(0);
+    if (digit < 1 || digit > std::ssize(row.digits)) return;
+    const bool beforeQuiz =
+        row.scene == Scene::game && shell.clip.clip("mc").currentFrame() < firstQuizFrame;
+    if (beforeQuiz && (digit == 2 || digit == 3)) return;
+    if (const auto operation = row.digits[digit - 1]) (step->*operation)();
+}
+
+void SceneKeys::pauseOrResume(const KeyRow& row, LessonStep& step) {
+    switch (row.enter) {
+        case movieAlone:
+            if (const auto playing = step.moviePlaying()) *playing ? step.Fstop() : step.Fplay();
+            break;
+        case movieAndBar: toggleMovie(step, step.moviePlaying()); break;
+        case storyAndBar: {
+            const std::optional<bool> track = step.languageTrackPlaying();
+            toggleMovie(step, track.has_value() ? track : step.moviePlaying());
+            break;
+        }
+        case flipSpeakAlong:
+            std::exchange(step.playIng, !step.playIng) ? step.Fstop() : step.Fplay();
+            break;
+        case askSpeakAlong: step.playIng ? step.Fstop() : step.Fplay(); break;
+        case item: step.Fmp3StopAndPlay(); break;
+        case itemAndControl:
+            if (QuestionControl* control = step.questionControl();
+                step.Fmp3StopAndPlay() && control) {
+                control->showPaused(!control->showsPaused());
+            }
+            break;
+    }
+}
+
+void SceneKeys::toggleMovie(LessonStep& step, std::optional<bool> playing) {
+    if (!playing.has_value()) return;
+    *playing ? step.Fstop() : step.Fplay();
+    controlBar.showPlaying(!*playing);
+}
+
+}  // namespace vovo

@@ -1,0 +1,31 @@
+// The remote's keys in the scenes of the two kindergarten courses.
+#pragma once
+
+#include "navigation/ControlBar.h"
+
+namespace vovo {
+
+struct KeyRow;
+
+/// Which handler is installed follows from the shell's frame alone, so none can be left behind.
+class SceneKeys {
+public:
+    SceneKeys(MainShell& shell, ControlBar& controlBar);
+    SceneKeys(const SceneKeys&) = delete;
+    ~SceneKeys();
+
+private:
+    void followTimeline();
+    void install(std::string name, std::function<void(int code)> handler);
+    void titleKey(int code);
+    void mainKey(const KeyRow& row, int code);
+    void pauseOrResume(const KeyRow& row, LessonStep& step);
+    void toggleMovie(LessonStep& step, std::optional<bool> playing);
+
+    MainShell& shell;
+    ControlBar& controlBar;
+    std::string installed;
+    Handle following;
+};
+
+}  // namespace vovo

@@ -1,0 +1,29 @@
+// Which scenes a run plays, and in what order.
+#pragma once
+
+#include <span>
+
+#include "core/SessionState.h"
+#include "navigation/Scene.h"
+
+namespace vovo {
+
+enum class CourseKind { storyAndPlay, singAndDance, junior };
+
+CourseKind courseOf(Level level);
+CourseKind courseOf(Scene scene);
+
+using SceneList = std::span<const Scene>;
+
+/// Empty while no day part is chosen. The musical, activity and all-stories runs are the same in
+/// every course.
+SceneList sceneList(CourseKind course, DayPart part);
+
+/// The list of the run that the state names.
+inline SceneList sceneList(const SessionState& state) {
+    return sceneList(courseOf(state.choiceLevel), state.dayPartStr);
+}
+
+DayPart dayPartOf(StudyType type);
+
+}  // namespace vovo

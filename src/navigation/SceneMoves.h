@@ -1,0 +1,30 @@
+// The moves of the shell's timeline into the step scenes and within them.
+#pragma once
+
+#include "core/MainShell.h"
+#include "navigation/SceneList.h"
+
+namespace vovo {
+
+inline void enterScene(MainShell& shell, Scene scene) {
+    shell.clip.gotoAndPlay(sceneFrame::loading, toString(scene));
+}
+
+/// Enters the scene at that place of the list, counted from 1. False if there is none.
+inline bool enterEntry(MainShell& shell, SceneList list, int place) {
+    if (place < 1 || place > std::ssize(list)) return false;
+    shell.state.nowStudyNum = place;
+    enterScene(shell, list[place - 1]);
+    return true;
+}
+
+inline void skipTitle(MainShell& shell) {
+    shell.stage.sounds.stopAll();
+    shell.clip.gotoAndStop(sceneFrame::afterTitle);
+}
+
+inline void returnToStepChoice(MainShell& shell) {
+    shell.clip.gotoAndPlay(mainFrame::returnPoint, mainScene);
+}
+
+}  // namespace vovo

@@ -1,0 +1,43 @@
+// What sets one step scene apart from the others.
+#pragma once
+
+#include <span>
+
+#include "navigation/ControlBar.h"
+#include "navigation/Scene.h"
+
+namespace vovo {
+
+/// The frames of a scene. A speak-along player starts again by way of those before its main frame.
+struct SceneLayout {
+    /// From here until the end frame the remote steers the step.
+    int keys;
+    int main;
+    int end;
+};
+
+/// What a scene does for its step on the main frame.
+struct SceneHosting {
+    bool playPair = false;
+    ControlBar::Hints hints = ControlBar::Hints::none;
+    /// The online products show the loading display until the step hides it.
+    bool awaitsMovie = false;
+};
+
+struct StepScene {
+    Scene scene;
+    std::string_view title;
+    SceneHosting hosting{};
+    /// The collection plays it too, without its title.
+    bool inCollection = false;
+    SceneLayout layout{.keys = 3, .main = 3, .end = 4};
+};
+
+/// All of them, in the order of `Scene`.
+std::span<const StepScene> stepScenes();
+
+inline const StepScene& stepScene(Scene scene) {
+    return stepScenes()[static_cast<std::size_t>(scene)];
+}
+
+}  // namespace vovo

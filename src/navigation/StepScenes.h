@@ -1,0 +1,30 @@
+// The frame scripts of the step scenes: from the title through the step to wherever the run goes.
+#pragma once
+
+#include "navigation/SceneKeys.h"
+#include "navigation/StepScene.h"
+
+namespace vovo {
+
+class StepScenes {
+public:
+    StepScenes(MainShell& shell, ControlBar& controlBar, StepCatalog steps);
+
+private:
+    void bind(const StepScene& row);
+    void loadingFrame(const StepScene& row);
+    void titleFrame(const StepScene& row);
+    void stepFrame(const StepScene& row);
+    void endFrame(const StepScene& row);
+
+    MainShell& shell;
+    SessionState& state;
+    ControlBar& controlBar;
+    const StepCatalog steps;
+    SceneKeys keys;
+    /// A step's main frame was the last one entered.
+    bool hosting = false;
+    Handles wiring;
+};
+
+}  // namespace vovo
