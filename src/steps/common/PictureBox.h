@@ -1,0 +1,34 @@
+// The place in a step where a picture, or a word's movie, is shown.
+#pragma once
+
+#include "core/MainShell.h"
+#include "steps/common/Words.h"
+
+namespace vovo {
+
+/// What it shows stays until the next load has ended. After a failed one it is empty.
+class PictureBox {
+public:
+    using Settled = std::function<void(bool loaded)>;
+
+    /// A picture is stretched to `size_mc`, which is a sibling of `holder`.
+    PictureBox(MainShell& shell, Clip& holder, const Node& size_mc)
+        : shell(shell), holder(holder), size_mc(size_mc) {}
+
+    /// Each abandons an earlier load.
+    void load(const std::string& address, Settled settled);
+    void load(const Word& word, Settled settled);
+    void cancel();
+    bool isLoading() const { return bool(loading); }
+
+private:
+    void loadMovie(const std::string& path, Settled settled);
+
+    MainShell& shell;
+    Clip& holder;
+    const Node& size_mc;
+    Handle loading;
+    bool showsLoadingDisplay = false;
+};
+
+}  // namespace vovo

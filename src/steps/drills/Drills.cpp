@@ -1,0 +1,15 @@
+#include "steps/drills/Drills.h"
+
+#include "steps/drills/WordCardDrill.h"
+
+namespace vovo {
+
+StepCatalog drills() {
+    return {
+        {"03_Story_Words", stepKind<WordCardDrill>(storyWords)},
+        {"14_Word", stepKind<WordCardDrill>(animatedWordDrill)},
+        {"21_Words", stepKind<WordCardDrill>(elementaryWordDrill)},
+    };
+}
+
+}  // namespace vovo

@@ -1,0 +1,9 @@
+#include "steps/games/Games.h"
+
+namespace vovo {
+
+StepCatalog games() {
+    return {};
+}
+
+}  // namespace vovo

@@ -1,0 +1,10 @@
+// The word games, by scene.
+#pragma once
+
+#include "core/LessonStep.h"
+
+namespace vovo {
+
+StepCatalog games();
+
+}  // namespace vovo

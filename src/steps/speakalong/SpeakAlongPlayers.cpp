@@ -1,0 +1,9 @@
+#include "steps/speakalong/SpeakAlongPlayers.h"
+
+namespace vovo {
+
+StepCatalog speakAlongPlayers() {
+    return {};
+}
+
+}  // namespace vovo

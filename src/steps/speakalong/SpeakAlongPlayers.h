@@ -1,0 +1,10 @@
+// The speak-along players, by scene.
+#pragma once
+
+#include "core/LessonStep.h"
+
+namespace vovo {
+
+StepCatalog speakAlongPlayers();
+
+}  // namespace vovo

@@ -1,0 +1,9 @@
+#include "steps/speaking/SpeakingSteps.h"
+
+namespace vovo {
+
+StepCatalog speakingSteps() {
+    return {};
+}
+
+}  // namespace vovo

@@ -1,0 +1,9 @@
+#include "steps/video/VideoPlayers.h"
+
+namespace vovo {
+
+StepCatalog videoPlayers() {
+    return {};
+}
+
+}  // namespace vovo

@@ -1,0 +1,10 @@
+// The video lesson players, by scene.
+#pragma once
+
+#include "core/LessonStep.h"
+
+namespace vovo {
+
+StepCatalog videoPlayers();
+
+}  // namespace vovo
