@@ -1,5 +1,7 @@
 #include "steps/drills/WordCardDrill.h"
 
+#include "steps/common/StepEnd.h"
+
 namespace vovo {
 namespace {
 
@@ -43,10 +45,7 @@ WordCardDrill::WordCardDrill(MainShell& shell, Clip& clip, const WordDrillVarian
     if (variant.reviewFrame) {
         wiring += clip.onFrame(*variant.reviewFrame, [this] { decideReview(); });
     }
-    wiring += clip.onFrame(clip.totalFrames(), [&shell, &clip] {
-        clip.stop();
-        shell.clip.play();
-    });
+    wiring += endOnLastFrame(shell, clip);
     wiring += star_effect_mc.clip.on("starMoveComplete", [this] { FstarMoveComplete(); });
 }
 

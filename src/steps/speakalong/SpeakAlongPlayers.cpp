@@ -1,9 +1,13 @@
 #include "steps/speakalong/SpeakAlongPlayers.h"
 
+#include "steps/speakalong/SpeakAlongPlayer.h"
+
 namespace vovo {
 
 StepCatalog speakAlongPlayers() {
-    return {};
+    return {
+        {"04_Role_Play", stepKind<SpeakAlongPlayer>(rolePlay)},
+    };
 }
 
 }  // namespace vovo

@@ -1,0 +1,57 @@
+#include "steps/common/CaptionOverlay.h"
+
+#include "core/SyllableBlockRow.h"
+#include "stage/Stage.h"
+
+namespace vovo {
+
+CaptionOverlay::CaptionOverlay(LessonMovie& movie, Options options)
+    : movie(movie),
+      captions(*movie.captions),
+      options(options),
+      black_box(movie.clip.add(movie.clip.stage().make("s_black_box_cls"))) {
+    captions.lan_btn_mc.hide();
+    black_box.setName("black_box");
+    black_box.setAlpha(black_box_alpha);
+    black_box.hide();
+    if (options.englishLeading) captions.textOf(Language::eng).setLeading(engTf);
+
+    for (const Language language : {Language::chi, Language::kor, Language::eng, Language::vie}) {
+        Clip& caption = captions.clipOf(language);
+        caption.setY(captionLayout[language].caption_mc_y);
+        caption.raise();
+        wiring += caption.on("setStartFnEvent_" + std::string(toString(language)),
+                             [this] { FsBoxPosiotion(); });
+    }
+    if (options.buildsChineseRow) {
+        wiring += captions.caption_mc_chi.on("chiEvent", [this] {
+            FchangeChiText(captions.ary, captions.chi_loader_mc, captions.textOf(Language::chi),
+                           CaptionRowMode::video, {.color = Color{0xFFFFFF}});
+            FsBoxPosiotion();
+        });
+        wiring += captions.caption_mc_chi.on("removeEvent",
+                                             [this] { captions.chi_loader_mc.removeChildren(); });
+    }
+    wiring += movie.clip.onEnterFrame([this] { FsBoxVisibleCheckEnter(); });
+}
+
+void CaptionOverlay::FsBoxPosiotion() {
+    const Language language = movie.nowLan();
+    TextField& text = captions.textOf(language);
+    const CaptionLayout& layout = captionLayout[language];
+    const CaptionPlace& place = text.numLines() == 2 ? layout.L1 : layout.L2;
+    if (language != Language::chi) text.setY(place.text_y);
+    black_box.setY(place.black_box);
+    FsBoxVisibleCheckEnter();
+}
+
+void CaptionOverlay::FsBoxVisibleCheckEnter() {
+    const Language language = movie.nowLan();
+    const bool hasLine = language == Language::chi ? captions.chi_loader_mc.numChildren() > 0
+                                                   : !captions.textOf(language).text().empty();
+    const bool wanted =
+        language == Language::eng ? options.boxInEnglish : captions.clipOf(language).visible();
+    black_box.setVisible(options.captionState && hasLine && wanted);
+}
+
+}  // namespace vovo

@@ -1,0 +1,38 @@
+// What a player lays over its lesson movie so that the captions read well: the dark box behind
+// them, their places for one line and for two, and the Chinese syllable blocks.
+#pragma once
+
+#include "core/CaptionLayout.h"
+#include "movie/LessonMovie.h"
+
+namespace vovo {
+
+/// It is attached to the movie's clip, and follows the movie's language.
+class CaptionOverlay {
+public:
+    struct Options {
+        /// Without it there is never a box.
+        bool captionState = true;
+        bool boxInEnglish = true;
+        bool englishLeading = true;
+        /// A speak-along player builds a row of its own instead.
+        bool buildsChineseRow = true;
+    };
+
+    /// The movie must have caption clips, which the older form has not.
+    CaptionOverlay(LessonMovie& movie, Options options);
+
+    /// Places the text and the box for the line that is showing.
+    void FsBoxPosiotion();
+
+private:
+    void FsBoxVisibleCheckEnter();
+
+    LessonMovie& movie;
+    LessonCaptions& captions;
+    const Options options;
+    Clip& black_box;
+    Handles wiring;
+};
+
+}  // namespace vovo

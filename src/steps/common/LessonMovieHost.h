@@ -1,0 +1,58 @@
+// Fetches a pass's caption lines and lesson movie, starts the movie with its video, and lets go of
+// it at the end.
+#pragma once
+
+#include "steps/common/Programme.h"
+
+namespace vovo {
+
+/// If nothing can be loaded, it waits behind the loading display.
+class LessonMovieHost {
+public:
+    struct Options {
+        LoadChainMode mode;
+        /// A speak-along player cannot use a plain lesson movie.
+        bool speakAlong = false;
+        /// The loading display goes as soon as the movie is there, without waiting for its video.
+        bool hidesLoadingEarly = false;
+    };
+
+    LessonMovieHost(MainShell& shell, Clip& movie_loader_mc, Options options)
+        : shell(shell), movie_loader_mc(movie_loader_mc), options(options) {}
+
+    void FloadMovie(LessonPass pass, Language lan, bool captionOn);
+    /// Also takes the movie off the stage, and drops what is still loading.
+    void FremoveEvent();
+
+    /// Null until the movie has loaded, and after the clean-up.
+    LessonMovie* movieMc() const { return movie; }
+    std::optional<bool> playing() const;
+
+    Signal<LessonMovie&> loaded;
+    /// Its video and captions are about to start.
+    Signal<LessonMovie&> speakStart;
+    Signal<LessonMovie&> videoStarted;
+    /// The movie has ended, and is gone.
+    Signal<> completed;
+
+private:
+    void loadCaptionFile();
+    void loadVariant(std::size_t index);
+    void FloadComplete(const MovieFile& file);
+    void FspeakStart();
+    void FloadingFlv();
+
+    MainShell& shell;
+    Clip& movie_loader_mc;
+    const Options options;
+
+    LessonPass pass;
+    LoadChain chain;
+    Language startLan{};
+    bool captionsOn = true;
+    LessonMovie* movie = nullptr;
+    Handle loading;
+    Handles listening;
+};
+
+}  // namespace vovo

@@ -1,0 +1,58 @@
+// A step that plays lesson movies for speaking along. It changes its language by starting again.
+#pragma once
+
+#include "core/widgets/LanguageButtons.h"
+#include "steps/common/PassLoop.h"
+#include "steps/speakalong/SpeakAlongReplay.h"
+
+namespace vovo {
+
+struct SpeakAlongVariant {
+    std::string_view symbol;
+    const Programme& programme;
+    std::string_view nowStepName{};
+    LoadChainMode mode;
+    /// Where its scene makes a fresh step without passing the title.
+    std::string_view restartLabel;
+    /// Key 1 passes through Vietnamese even in a build that does not offer it.
+    bool keyReachesVietnamese = false;
+};
+
+inline constexpr SpeakAlongVariant rolePlay{.symbol = "_07roleplay_2_647",
+                                            .programme = musicalStories,
+                                            .mode = LoadChainMode::StreamOnlyMode,
+                                            .restartLabel = "roleRestart",
+                                            .keyReachesVietnamese = true};
+
+class SpeakAlongPlayer final : public LessonStep {
+public:
+    SpeakAlongPlayer(MainShell& shell, Clip& clip, const SpeakAlongVariant& variant);
+
+    void FremoveEvent() override;
+    std::optional<bool> moviePlaying() const override { return host.playing(); }
+    void Fstop() override { setPlaying(false); }
+    void Fplay() override { setPlaying(true); }
+    void FchangeLanTo(Language language) override;
+    void FchangeKey() override;
+    void FchangeToKor() override { changeKeyFrom(Language::eng); }
+    void FchangeToChi() override { changeKeyFrom(Language::kor); }
+
+private:
+    void startPass(int pass);
+    void FspeakStart(LessonMovie& movie);
+    void setPlaying(bool play);
+    void changeKeyFrom(Language language);
+
+    MainShell& shell;
+    Clip& clip;
+    const SpeakAlongVariant& variant;
+    LanguageButtons lan_btn_mc;
+    ReadyCue e_mc;
+    LessonMovieHost host;
+    /// Of the hosted movie, from its "speakStart" on.
+    SpeakAlongReplay* replay = nullptr;
+    PassLoop passes;
+    Handles wiring;
+};
+
+}  // namespace vovo

@@ -1,0 +1,143 @@
+#include "steps/speakalong/SpeakAlongReplay.h"
+
+#include <algorithm>
+
+#include "core/SyllableBlockRow.h"
+
+namespace vovo {
+namespace {
+
+constexpr int defaultFontSize = 76;
+constexpr int smallestFontSize = 24;
+constexpr double speakBoxMargin = 20;
+constexpr Color overClr{0x1A66CD};
+constexpr int readyFrame = 3;
+
+}  // namespace
+
+SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc)
+    : movie(movie),
+      captions(*movie.captions),
+      parts(*movie.speakAlong),
+      nowLan(movie.nowLan()),
+      e_mc(e_mc),
+      speaker_mc(step.clip("speaker_mc")),
+      chi_loader_mc(step.clip("chi_loader_mc")),
+      kor_txt(step.text("kor_txt")),
+      vie_txt(step.text("vie_txt")),
+      chineseRowY(chi_loader_mc.y()) {
+    for (Clip* part : {&parts.speak_set_mc, &parts.star_mc, &parts.star_effect_mc}) part->raise();
+    parts.stars.star_e_mc.show();
+    parts.stars.start_txt_move_mc.show();
+
+    wiring += movie.clip.on("repeatTimeStartEvent", [this] {
+        if (!running()) FrepeatTimeStart();
+    });
+    wiring += captions.caption_mc.on("cuePoint", [this] {
+        if (!running()) captionArray.push_back(this->movie.framesIntoSentence());
+    });
+    wiring += captions.caption_mc_chi.on("chiEvent", [this] { FchiEvent(); });
+    wiring += parts.stars.star_e_mc.on("complete", [this] { parts.star_effect_mc.hide(); });
+}
+
+void SpeakAlongReplay::FchiEvent() {
+    if (nowLan != Language::chi || running()) return;
+    FchangeChiText(captions.ary, chi_loader_mc, kor_txt, CaptionRowMode::speakAlong);
+}
+
+void SpeakAlongReplay::FrepeatTimeStart() {
+    sentenceLength = movie.framesIntoSentence();
+    if (sentenceLength <= 0) return captionArray.clear();
+
+    parts.speak_set_mc.show();
+    parts.speak_entrance_mc.gotoAndPlay(2);
+    speaker_mc.show();
+    movie.rewindSentence();
+    captions.clipOf(nowLan).hide();
+    showSentence();
+    e_mc.play();
+    ticking = movie.clip.onEnterFrame([this] { FwaitFrameEvent(); });
+}
+
+void SpeakAlongReplay::showSentence() {
+    const std::string line = captions.line(nowLan, movie.nowSenNum());
+    parts.down_txt.setText(nowLan == Language::eng ? line : "");
+    kor_txt.setText(nowLan == Language::kor ? line : "");
+    vie_txt.setText(nowLan == Language::vie ? line : "");
+    wordsColored = 0;
+    fitText();
+    showChineseRow();
+}
+
+void SpeakAlongReplay::fitText() {
+    const double room = parts.speak_box_mc.width() - speakBoxMargin;
+    int size = defaultFontSize;
+    parts.down_txt.setSize(size);
+    while (parts.down_txt.textWidth() > room && size > smallestFontSize) {
+        parts.down_txt.setSize(--size);
+    }
+}
+
+void SpeakAlongReplay::showChineseRow() {
+    for (Node* node : chi_loader_mc.children()) {
+        auto& block = static_cast<Clip&>(*node);
+        const std::string hanzi = block.text("chi_txt").text();
+        const std::string pinyin = block.text("chi_eng_txt").text();
+        block.gotoAndStop(2);
+        block.text("chi_txt2").setText(hanzi);
+        block.text("chi_eng_txt2").setText(pinyin);
+    }
+    chi_loader_mc.setScale(0.8);
+    chi_loader_mc.setPosition(
+        {(kor_txt.width() - chi_loader_mc.width() + 200) / 2, chineseRowY - 20});
+}
+
+void SpeakAlongReplay::FwaitFrameEvent() {
+    if (e_mc.clip.currentFrame() < readyFrame) return;
+    movie.replaySentence();
+    speaker_mc.gotoAndPlay(2);
+    ticking = movie.clip.onEnterFrame([this] { FspeakTextCationMotion(); });
+}
+
+// The movie does the counting, so that the colours wait when the video does.
+void SpeakAlongReplay::FspeakTextCationMotion() {
+    const int frameNum = movie.framesIntoSentence();
+    if (frameNum == 0) return;
+    colorWords(std::ranges::upper_bound(captionArray, frameNum) - captionArray.begin());
+    if (frameNum < sentenceLength) return;
+    playStars();
+    FnextSen();
+}
+
+void SpeakAlongReplay::colorWords(std::size_t count) {
+    if (std::exchange(wordsColored, count) == count) return;
+    const std::string& line = parts.down_txt.text();
+    std::size_t end = 0;
+    for (std::size_t word = 0; word < count && end < line.size(); ++word) {
+        end = std::min(line.find(' ', end + 1), line.size());
+    }
+    if (end > 0) parts.down_txt.setColor(0, end, overClr);
+}
+
+void SpeakAlongReplay::playStars() {
+    parts.star_effect_mc.show();
+    parts.star_effect_mc.gotoAndPlay(14);
+    parts.stars.star_e_mc.gotoAndPlay(10);
+}
+
+void SpeakAlongReplay::FnextSen() {
+    ticking.cancel();
+    captions.clipOf(nowLan).show();
+    parts.speak_set_mc.hide();
+    speaker_mc.hide();
+    speaker_mc.gotoAndStop(1);
+    captionArray.clear();
+    kor_txt.setText("");
+    vie_txt.setText("");
+    chi_loader_mc.removeChildren();
+    chi_loader_mc.setScale(1);
+    chi_loader_mc.setY(chineseRowY);
+    movie.playOn();
+}
+
+}  // namespace vovo

@@ -1,0 +1,50 @@
+// Stops a lesson movie after each sentence and plays that sentence once more for the learner to
+// speak along with. In English each word turns blue as it is spoken.
+#pragma once
+
+#include "core/widgets/ReadyCue.h"
+#include "movie/LessonMovie.h"
+
+namespace vovo {
+
+/// It is attached to the movie's clip.
+class SpeakAlongReplay {
+public:
+    /// `step` holds the speaker, the Chinese row, and the Korean and Vietnamese lines.
+    SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc);
+
+    /// The speak box is showing.
+    bool running() const { return parts.speak_set_mc.visible(); }
+
+private:
+    void FchiEvent();
+    void FrepeatTimeStart();
+    void showSentence();
+    void fitText();
+    void showChineseRow();
+    void FwaitFrameEvent();
+    void FspeakTextCationMotion();
+    void colorWords(std::size_t count);
+    void playStars();
+    void FnextSen();
+
+    LessonMovie& movie;
+    LessonCaptions& captions;
+    SpeakAlongParts& parts;
+    const Language nowLan;
+    ReadyCue& e_mc;
+    Clip& speaker_mc;
+    Clip& chi_loader_mc;
+    TextField& kor_txt;
+    TextField& vie_txt;
+    const double chineseRowY;
+
+    /// How many frames into the sentence each word began in its first play.
+    std::vector<int> captionArray;
+    int sentenceLength = 0;
+    std::size_t wordsColored = 0;
+    Handle ticking;
+    Handles wiring;
+};
+
+}  // namespace vovo
