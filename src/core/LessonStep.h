@@ -92,4 +92,11 @@ StepKind stepKind(const Variant& variant) {
             }};
 }
 
+/// The same for a step that has no variants, and names its symbol itself.
+template <typename Step>
+StepKind stepKind() {
+    return {std::string(Step::symbol),
+            [](MainShell& shell, Clip& clip) { return std::make_unique<Step>(shell, clip); }};
+}
+
 }  // namespace vovo

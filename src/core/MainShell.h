@@ -1,6 +1,7 @@
 // The root of the course: its timeline, its state, and what all screens and steps share.
 #pragma once
 
+#include "Upload/GorvexUploadPostHelper.h"
 #include "core/BackgroundMusic.h"
 #include "core/Configuration.h"
 #include "core/LessonStep.h"
@@ -43,6 +44,8 @@ public:
     LoadingDisplay loading_mc;
     /// It ends with the step that started it.
     BackgroundMusic music;
+    /// One for the run, since its boundary is.
+    GorvexUploadPostHelper uploadHelper{stage.random};
 
     bool isOn(std::string_view scene, int frame) const;
 

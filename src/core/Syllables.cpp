@@ -50,6 +50,12 @@ std::vector<Syllable> lineSyllables(std::span<const std::string> entries) {
     return syllables;
 }
 
+std::string hanziOnly(std::string_view text) {
+    std::string hanzi;
+    for (const std::string& entry : chineseEntries(text)) hanzi += syllableOf(entry).hanzi;
+    return hanzi;
+}
+
 std::vector<Syllable> wordSyllables(std::string_view text) {
     std::vector<Syllable> syllables;
     for (const std::string& entry : chineseEntries(text)) syllables.push_back(syllableOf(entry));

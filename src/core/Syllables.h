@@ -22,6 +22,9 @@ std::vector<std::string> chineseEntries(std::string_view text);
 /// A line's syllables. A mark that stands before a hanzi gets a syllable of its own.
 std::vector<Syllable> lineSyllables(std::span<const std::string> entries);
 
+/// The text without its pinyin.
+std::string hanziOnly(std::string_view text);
+
 /// A word's syllables: marks are not split off, and what follows the last ")" is dropped.
 std::vector<Syllable> wordSyllables(std::string_view text);
 

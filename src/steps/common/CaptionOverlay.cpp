@@ -23,7 +23,7 @@ CaptionOverlay::CaptionOverlay(LessonMovie& movie, Options options)
         wiring += caption.on("setStartFnEvent_" + std::string(toString(language)),
                              [this] { FsBoxPosiotion(); });
     }
-    if (options.buildsChineseRow) {
+    if (!options.ownChineseRow) {
         wiring += captions.caption_mc_chi.on("chiEvent", [this] {
             FchangeChiText(captions.ary, captions.chi_loader_mc, captions.textOf(Language::chi),
                            CaptionRowMode::video, {.color = Color{0xFFFFFF}});
@@ -47,7 +47,8 @@ void CaptionOverlay::FsBoxPosiotion() {
 
 void CaptionOverlay::FsBoxVisibleCheckEnter() {
     const Language language = movie.nowLan();
-    const bool hasLine = language == Language::chi ? captions.chi_loader_mc.numChildren() > 0
+    const Clip& row = options.ownChineseRow ? *options.ownChineseRow : captions.chi_loader_mc;
+    const bool hasLine = language == Language::chi ? row.numChildren() > 0
                                                    : !captions.textOf(language).text().empty();
     const bool wanted =
         language == Language::eng ? options.boxInEnglish : captions.clipOf(language).visible();

@@ -15,8 +15,8 @@ public:
         bool captionState = true;
         bool boxInEnglish = true;
         bool englishLeading = true;
-        /// A speak-along player builds a row of its own instead.
-        bool buildsChineseRow = true;
+        /// A speak-along player builds the Chinese row itself, in this holder.
+        const Clip* ownChineseRow = nullptr;
     };
 
     /// The movie must have caption clips, which the older form has not.

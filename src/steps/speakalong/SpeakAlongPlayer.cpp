@@ -29,7 +29,8 @@ void SpeakAlongPlayer::startPass(int pass) {
 
 void SpeakAlongPlayer::FspeakStart(LessonMovie& movie) {
     movie.clip.attach<CaptionOverlay>(
-        movie, CaptionOverlay::Options{.boxInEnglish = false, .buildsChineseRow = false});
+        movie, CaptionOverlay::Options{.boxInEnglish = false,
+                                       .ownChineseRow = &clip.clip("chi_loader_mc")});
     replay = &movie.clip.attach<SpeakAlongReplay>(movie, clip, e_mc);
 }
 

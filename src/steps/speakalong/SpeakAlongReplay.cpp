@@ -42,7 +42,8 @@ SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_m
 
 void SpeakAlongReplay::FchiEvent() {
     if (nowLan != Language::chi || running()) return;
-    FchangeChiText(captions.ary, chi_loader_mc, kor_txt, CaptionRowMode::speakAlong);
+    FchangeChiText(captions.ary, chi_loader_mc, kor_txt, CaptionRowMode::speakAlong,
+                   {.color = Color{0xFFFFFF}});
 }
 
 void SpeakAlongReplay::FrepeatTimeStart() {

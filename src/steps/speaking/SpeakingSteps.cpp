@@ -1,9 +1,13 @@
 #include "steps/speaking/SpeakingSteps.h"
 
+#include "steps/speaking/ShadowingWords.h"
+
 namespace vovo {
 
 StepCatalog speakingSteps() {
-    return {};
+    return {
+        {"22_Shadowing_Words", stepKind<ShadowingWords>()},
+    };
 }
 
 }  // namespace vovo

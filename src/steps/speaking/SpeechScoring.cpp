@@ -1,0 +1,92 @@
+#include "steps/speaking/SpeechScoring.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "core/Syllables.h"
+#include "platform/Diagnostics.h"
+
+namespace vovo {
+namespace {
+
+constexpr int passScore = 1000;
+
+struct Service {
+    std::string_view path;
+    std::string_view code;
+};
+
+constexpr PerLanguage<Service> services{
+    .eng = {"/GorvexServer3Tier/GorvexAsr", "E"},
+    .kor = {"/GorvexServer3TierK/GorvexAsr", "K"},
+    .chi = {"/GorvexServerVCC/GorvexAsr", "C"},
+};
+
+/// The server is used to a RIFF length that counts the whole file, 8 more than the rule says.
+Bytes wavForScoring(const Samples& recording) {
+    Bytes file = encodeWav(recording);
+    for (int i = 0; i < 4; ++i) file[4 + i] = static_cast<char>(file.size() >> (8 * i));
+    return file;
+}
+
+}  // namespace
+
+std::string scoringSentence(std::string_view text, Language language) {
+    std::string sentence = language == Language::chi ? hanziOnly(text) : std::string(text);
+    for (const std::string& mark : characters("‘’“”'\"!?-:,$%;][+=()&^#@{}><。￦")) {
+        sentence = replaced(sentence, mark, "");
+    }
+    return sentence;
+}
+
+int scoreIn(const XmlElement& reply, Language language) {
+    const XmlElement* result = language == Language::chi ? reply.first("r") : &reply;
+    const XmlElement* info = result ? result->first("sentenceinfo") : nullptr;
+    const std::string text = info ? info->textOf("score") : "";
+    const char* const end = text.data() + text.size();
+    double score = 0;
+    if (std::from_chars(text.data(), end, score).ptr != end || std::isnan(score)) return 0;
+    return static_cast<int>(std::clamp(score, -1e9, 1e9));
+}
+
+SpeechScoring::SpeechScoring(MainShell& shell, Node& loading_mc)
+    : shell(shell), loading_mc(loading_mc) {
+    loading_mc.hide();
+}
+
+void SpeechScoring::FrecordScoreCheck(const Samples& recording, std::string_view text,
+                                      Language language, std::function<void(Verdict)> done) {
+    const auto finish = [this, done = std::move(done)](Verdict verdict) {
+        cancel();
+        if (verdict == Verdict::unscored) diagnose("the recording was not scored");
+        done(verdict);
+    };
+    loading_mc.show();
+    const Service& service = services[language];
+    if (service.path.empty()) {
+        urlLoader = loading_mc.onEnterFrame([finish] { finish(Verdict::unscored); });
+        return;
+    }
+
+    Request request(shell.state.voiceIP + std::string(service.path));
+    request.body = shell.uploadHelper.getPostData("Sample.wav", wavForScoring(recording),
+                                                  {{"SENTENCE", scoringSentence(text, language)},
+                                                   {"SEX", "0"},
+                                                   {"AUDIOSAMPLE", "11025"},
+                                                   {"AUDIOTYPE", "WAV"},
+                                                   {"LANGUAGE", std::string(service.code)},
+                                                   {"RESULTTYPE", "XML"},
+                                                   {"CID", shell.configuration.CID}});
+    urlLoader = shell.stage.load.xml(request, [finish, language](const Result<XmlElement>& reply) {
+        if (!reply) return finish(Verdict::unscored);
+        finish(scoreIn(*reply, language) > passScore ? Verdict::pass : Verdict::fail);
+    });
+}
+
+void SpeechScoring::cancel() {
+    urlLoader.cancel();
+    loading_mc.hide();
+}
+
+}  // namespace vovo
