@@ -61,7 +61,7 @@ Result<FileSet> readFolder(const std::filesystem::path& folder) {
     const QDir root(nameOf(folder));
     if (!root.exists()) return Failure{"no such folder"};
     FileSet files;
-    for (QDirIterator walk(root.path(), QDir::Files, QDirIterator::Subdirectories);
+    for (QDirIterator walk(root.absolutePath(), QDir::Files, QDirIterator::Subdirectories);
          walk.hasNext();) {
         const QString file = walk.next();
         const std::string name = root.relativeFilePath(file).toStdString();
