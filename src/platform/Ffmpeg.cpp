@@ -1,5 +1,7 @@
 #include "platform/Ffmpeg.h"
 
+#include <numbers>
+
 namespace vovo::ffmpeg {
 namespace {
 
@@ -11,12 +13,18 @@ constexpr int lowestSampleRate = 4000;
 
 bool Demuxer::open(const char* formatName, int flags) {
     const auto readSome = [](void* opaque, std::uint8_t* buffer, int size) {
-        const auto count = (*static_cast<Source*>(opaque))(
+        const auto count = static_cast<Demuxer*>(opaque)->source(
             {reinterpret_cast<char*>(buffer), static_cast<std::size_t>(size)});
         return count > 0 ? static_cast<int>(count) : AVERROR_EOF;
     };
+    // FFmpeg believes the length that an MP3 file declares only if it can learn the file's size.
+    const auto tellSize = [](void* opaque, std::int64_t, int whence) -> std::int64_t {
+        if (whence != AVSEEK_SIZE) return AVERROR(ENOSYS);
+        return static_cast<std::int64_t>(static_cast<Demuxer*>(opaque)->size);
+    };
     io.reset(avio_alloc_context(static_cast<std::uint8_t*>(av_malloc(bufferSize)), bufferSize, 0,
-                                &source, readSome, nullptr, nullptr));
+                                this, readSome, nullptr, size > 0 ? +tellSize : nullptr));
+    io->seekable = 0;
     AVFormatContext* context = avformat_alloc_context();
     context->pb = io.get();
     context->flags |= flags;
@@ -57,7 +65,13 @@ void Resampler::append(AVFrame& frame, Samples& to) {
     }
     // The second try serves a stream whose format has changed on the way.
     for (int attempt = 0; attempt < 2; ++attempt) {
-        if (!context) context.reset(swr_alloc());
+        if (!context) {
+            context.reset(swr_alloc());
+            // Left alone, it would spread one channel over two at half its power in each.
+            if (frame.ch_layout.nb_channels < to.channels) {
+                av_opt_set_double(context.get(), "rematrix_volume", std::numbers::sqrt2, 0);
+            }
+        }
         const Owned<AVFrame> converted(av_frame_alloc());
         av_channel_layout_default(&converted->ch_layout, to.channels);
         converted->sample_rate = sampleRate;

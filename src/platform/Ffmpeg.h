@@ -10,6 +10,7 @@
 extern "C" {
 #include <libavcodec/avcodec.h>
 #include <libavformat/avformat.h>
+#include <libavutil/opt.h>
 #include <libswresample/swresample.h>
 #include <libswscale/swscale.h>
 }
@@ -38,7 +39,8 @@ public:
     /// Copies up to a buffer's worth and tells how many; 0 when there is no more for now.
     using Source = std::function<std::size_t(std::span<char>)>;
 
-    explicit Demuxer(Source source) : source(std::move(source)) {}
+    /// `size` is that of the whole file, or 0 if it is not known.
+    explicit Demuxer(Source source, std::size_t size = 0) : source(std::move(source)), size(size) {}
     Demuxer(const Demuxer&) = delete;
 
     bool open(const char* formatName, int flags = 0);
@@ -53,6 +55,7 @@ public:
 
 private:
     Source source;
+    std::size_t size;
     Owned<AVIOContext> io;
     Owned<AVFormatContext> format;
 };

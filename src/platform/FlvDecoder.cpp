@@ -100,6 +100,15 @@ private:
         return {};
     }
 
+    // One garbled timestamp would otherwise keep a still picture playing for hours.
+    bool leapsAhead(std::int64_t timestamp) const {
+        constexpr std::int64_t longestGapMs = 10'000;
+        if (video.packets.empty()) return false;
+        return std::abs(timestamp - newest) > longestGapMs &&
+               secondsOf(std::max(timestamp, newest)) >
+                   demuxer.declaredDuration() + missingSecondsAllowed;
+    }
+
     Result<> keep(Owned<AVPacket> packet) {
         const AVStream& source = demuxer.streamOf(*packet);
         const AVMediaType type = source.codecpar->codec_type;
@@ -110,6 +119,7 @@ private:
             stream.decoder = ffmpeg::openDecoder(source);
         }
         if (!stream.decoder) return Failure{"the video's codec is not supported"};
+        if (leapsAhead(packet->pts)) return Failure{"the video is damaged"};
         newest = std::max(newest, packet->pts);
         stream.packets.push_back(std::move(packet));
         return {};

@@ -34,7 +34,7 @@ void Mixer::setVolume(VoiceId voice, double volume) {
 Mixer::Progress Mixer::progress(VoiceId id) const {
     const std::scoped_lock lock(mutex);
     const Voice& voice = voices.at(id);
-    const auto underWay = std::clamp<std::int64_t>(voice.mixedUntil - heard, 0, voice.mixed);
+    const auto underWay = std::clamp<std::int64_t>(voice.mixedUntil - heard, 0, voice.unbroken);
     return {voice.mixed - underWay, voice.peak, voice.pieces.empty() && underWay == 0};
 }
 
@@ -79,6 +79,8 @@ void Mixer::mixVoice(Voice& voice, std::span<float> output) const {
             *out++ += gain * static_cast<float>(right);
             peak = std::max(peak, std::max(std::abs(left), std::abs(right)));
         }
+        const bool followsOn = voice.mixedUntil == mixed - std::ssize(output) / 2;
+        voice.unbroken = (followsOn ? voice.unbroken : 0) + count;
         output = output.subspan(2 * count);
         next += count;
         voice.mixed += count;

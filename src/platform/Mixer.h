@@ -54,6 +54,8 @@ private:
         std::int64_t mixed = 0;
         /// Where in the output its latest sample went.
         std::int64_t mixedUntil = 0;
+        /// How much of it went out in one piece up to there, with no pause or wait between.
+        std::int64_t unbroken = 0;
         float volume = 1;
         double peak = 0;
         bool paused = false;

@@ -11,7 +11,7 @@ namespace {
 constexpr std::int64_t longestSound = std::int64_t{30} * 60 * sampleRate;
 
 /// More than an encoder's padding, which a declared duration includes.
-constexpr double missingSecondsAllowed = 0.15;
+constexpr double missingSecondsAllowed = 0.25;
 
 const char* formatOf(std::string_view bytes) {
     if (bytes.starts_with("RIFF")) return "wav";
@@ -40,11 +40,12 @@ Samples Samples::fromFloats(std::span<const float> mono) {
 
 Result<Samples> decodeSound(std::string_view bytes) {
     const std::string_view format = formatOf(bytes);
-    ffmpeg::Demuxer demuxer([&bytes](std::span<char> buffer) {
+    const auto readSome = [&bytes](std::span<char> buffer) {
         const auto count = bytes.copy(buffer.data(), buffer.size());
         bytes.remove_prefix(count);
         return count;
-    });
+    };
+    ffmpeg::Demuxer demuxer(readSome, bytes.size());
     if (!demuxer.open(format.data())) return Failure{"not a sound file"};
 
     Samples samples;

@@ -13,6 +13,7 @@ namespace {
 // Templates, grids and symbols multiply each other, so a small file could ask for anything.
 constexpr std::size_t mostElements = 200'000;
 constexpr std::size_t mostNodes = 100'000;
+constexpr std::int64_t mostPixels = largestFile / 4;
 constexpr int deepestNesting = 48;
 constexpr int mostFrames = 1'000'000;
 constexpr double largestTextSize = 1000;
@@ -366,6 +367,8 @@ PictureLook SymbolReader::readPicture(Attributes& attributes) {
             return {};
         }
         picture = *decoded;
+        pixelsRead += std::int64_t{picture.size().width} * picture.size().height;
+        if (pixelsRead > mostPixels) attributes.fail("makes the pictures unpack to too much");
     }
     const Point size = readSize(attributes, picture.size().width, picture.size().height);
     return {picture, size.x, size.y};

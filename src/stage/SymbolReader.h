@@ -75,6 +75,7 @@ private:
     std::map<std::string, Picture> pictures;
     std::map<const Symbol*, std::optional<Extent>> extents;
     std::size_t elementsRead = 0;
+    std::int64_t pixelsRead = 0;
     int nesting = 0;
     std::optional<Failure> mistake;
 };

@@ -30,6 +30,8 @@ TextLayout::TextLayout(const TextLook& look, std::span<const ColorRun> runs, con
     QString shown;
     for (const std::string& character : characters(look.text)) {
         QString letter = look.password ? QString(QChar(0x2022)) : QString::fromStdString(character);
+        // A byte-order mark converts to nothing.
+        if (letter.isEmpty()) letter = wordJoiner;
         if (letter == '\n') letter = QChar::LineSeparator;
         // Left alone, Korean would break between any two syllables instead of between words.
         if (look.wrap && !shown.isEmpty() && isHangul(shown.back()) && isHangul(letter.front())) {
