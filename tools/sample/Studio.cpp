@@ -19,6 +19,8 @@ using media::Path;
 
 constexpr QSize thumbnailSize(480, 270);
 constexpr const char* phonicsColor = "#FFE7A8";
+// A word drill plays a word again after this time, whether it has ended or not.
+constexpr double wordSeconds = 22.0 / framesPerSecond;
 
 Tongue tongueOf(Language language) {
     constexpr std::array tongues{Tongue::english, Tongue::korean, Tongue::mandarin,
@@ -85,7 +87,10 @@ void Studio::addWords() {
                    [=, this] { return wordPicture(painter, word.picture, color); });
         for (const Language language : languages) {
             if (word.text[language].empty()) continue;
-            addSpeech(media::wordSound(word, language), word.text, language);
+            jobs.add([=, file = folder.file(media::wordSound(word, language))] {
+                const Voice voice{.tongue = tongueOf(language)};
+                writeAudio(speakWithin(word.text.spoken(language), voice, wordSeconds).audio, file);
+            });
         }
     }
 }

@@ -5,7 +5,6 @@
 
 #include "sample/recording/Band.h"
 #include "sample/recording/Singing.h"
-#include "sound/Speech.h"
 
 namespace vovo::sample {
 namespace {
@@ -121,18 +120,16 @@ std::vector<std::string> callsOf(const std::string& line) {
     return calls;
 }
 
-// A call that would run just over its beats is hurried, so that the next need not wait.
-Speech called(const std::string& call) {
-    constexpr double mostHurry = 1.3;
-    Voice voice = chanter;
-    const Speech unhurried = speak(call, voice);
-    const double hurry = unhurried.audio.seconds() / secondsOf(2 * framesPerBeat - 3);
+}  // namespace
+
+Speech speakWithin(const std::string& text, Voice voice, double seconds) {
+    constexpr double mostHurry = 1.4;
+    const Speech unhurried = speak(text, voice);
+    const double hurry = unhurried.audio.seconds() / seconds;
     if (hurry <= 1 || hurry > mostHurry) return unhurried;
     voice.pace *= hurry * 1.05;
-    return speak(call, voice);
+    return speak(text, voice);
 }
-
-}  // namespace
 
 Recording recordStory(const Script& story, const Audio& music) {
     constexpr int pause = breath + captionLead + 3;
@@ -183,7 +180,7 @@ Recording recordWordChant(const Script& chant) {
     for (const Line& line : chant.lines) {
         const TimedLine& timed = beginLine(recording, frame);
         for (const std::string& call : callsOf(line.text.spoken(Language::eng))) {
-            say(recording, called(call), frame);
+            say(recording, speakWithin(call, chanter, secondsOf(2 * framesPerBeat - 3)), frame);
             frame = roundedUp(timed.last, 2 * framesPerBeat);
         }
         frame = roundedUp(timed.last + breath + captionLead, 2 * framesPerBeat);

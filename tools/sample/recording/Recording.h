@@ -4,6 +4,7 @@
 #include "sample/Lesson.h"
 #include "sample/source/Course.h"
 #include "sound/Audio.h"
+#include "sound/Speech.h"
 
 namespace vovo::sample {
 
@@ -16,6 +17,9 @@ struct Recording {
     Audio mix;
     Timing timing;
 };
+
+// A text that would run a little over the time is hurried to fit; a much longer one is left alone.
+Speech speakWithin(const std::string& text, Voice voice, double seconds);
 
 Recording recordStory(const Script& story, const Audio& music);
 
