@@ -26,8 +26,7 @@ const std::string iosRoot = "contents_IOS/contents_BtoC_T_st";
 constexpr const char* codes[] = {"eng", "kor", "chi", "vie"};
 
 void expectFile(const std::string& path) {
-    const bool awaited = path.ends_with(".movie");
-    EXPECT_TRUE(awaited || fs::is_regular_file(content / path)) << path;
+    EXPECT_TRUE(fs::is_regular_file(content / path)) << path;
 }
 
 void expectSounds(const std::string& folder, const std::string& name) {

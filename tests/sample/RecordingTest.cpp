@@ -31,12 +31,12 @@ int keyOf(const Audio& audio) {
             double phase = 0;
             for (const double sample : audio.samples)
                 total += sample * std::polar(1.0, phase += turn);
-            sum += std::log(std::abs(total));
+            sum += std::abs(total) / harmonic;
         }
         return sum;
     };
     int best = 52;
-    for (int key = 53; key <= 72; ++key) best = strength(key) > strength(best) ? key : best;
+    for (int key = 53; key <= 71; ++key) best = strength(key) > strength(best) ? key : best;
     return best;
 }
 
@@ -86,19 +86,16 @@ TEST(Recordings, HaveEveryWordOnItsFrameAndABreathBetweenLines) {
 TEST(Recordings, ASongIsSungInTune) {
     const Script song = readCourse(sampleSources()).goodbyeSong;
     const Recording recording = recordSong(song);
-    std::vector<int> written;
-    std::vector<int> heard;
     for (std::size_t i = 0; i < song.lines.size(); ++i) {
         int frame = recording.timing.lines[i].words.front();
         for (const auto& keys : song.lines[i].notes) {
             for (const int key : keys) {
-                written.push_back(key);
-                heard.push_back(keyOf(between(recording.voice, frame + 4, frame + 9)));
+                EXPECT_EQ(keyOf(between(recording.voice, frame + 4, frame + 9)), key)
+                    << "frame " << frame;
                 frame += framesPerBeat;
             }
         }
     }
-    EXPECT_EQ(heard, written);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ enum class Delivery { sung, chanted };
 
 // Every word on the beat of its first note, after a bar's introduction.
 Recording wordsOnBeats(const Script& song, Delivery delivery) {
-    constexpr Voice singer{.pace = 0.9, .monotone = true};
+    constexpr Voice singer{.pace = 1.15, .monotone = true};
     constexpr int gap = 1;
     const bool sung = delivery == Delivery::sung;
     Recording recording;

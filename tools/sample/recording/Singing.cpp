@@ -45,7 +45,7 @@ Grain grainAt(const Audio& word, long centre) {
         const bool jumps = grain.voiced && period > grain.period * 3 / 2;
         if (product / energy > best + (jumps ? 0.1 : 0)) {
             best = product / energy;
-            grain = {centre, period, true, energy};
+            grain = {centre, period, true, std::sqrt(energy)};
         }
     }
     return grain;
