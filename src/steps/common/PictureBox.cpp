@@ -7,17 +7,12 @@ namespace vovo {
 
 void PictureBox::load(const std::string& address, Settled settled) {
     cancel();
-    loading = shell.stage.load.picture(address, [this, settled = std::move(settled)](
-                                                    const Result<Picture>& picture) {
-        cancel();
-        holder.removeChildren();
-        if (picture) {
-            const Rect frame = size_mc.bounds();
-            holder.add(std::make_unique<Bitmap>(shell.stage, *picture, frame.width, frame.height))
-                .setPosition({frame.x - holder.x(), frame.y - holder.y()});
-        }
-        settled(bool(picture));
-    });
+    loading = shell.stage.load.picture(
+        address, [this, settled = std::move(settled)](const Result<Picture>& picture) {
+            cancel();
+            picture ? show(*picture) : holder.removeChildren();
+            settled(bool(picture));
+        });
 }
 
 void PictureBox::load(const Word& word, Settled settled) {
@@ -37,6 +32,13 @@ void PictureBox::loadMovie(const std::string& path, Settled settled) {
             settled(bool(movie));
         },
         shell.loading_mc.Floading());
+}
+
+void PictureBox::show(const Picture& picture) {
+    holder.removeChildren();
+    const Rect frame = size_mc.bounds();
+    holder.add(std::make_unique<Bitmap>(shell.stage, picture, frame.width, frame.height))
+        .setPosition({frame.x - holder.x(), frame.y - holder.y()});
 }
 
 void PictureBox::cancel() {

@@ -20,6 +20,7 @@ public:
     void load(const Word& word, Settled settled);
     void cancel();
     bool isLoading() const { return bool(loading); }
+    void show(const Picture& picture);
 
 private:
     void loadMovie(const std::string& path, Settled settled);

@@ -1,0 +1,50 @@
+// A sentence in one of the four languages, as the template `sentence_text` shows it.
+#pragma once
+
+#include "core/SyllableBlockRow.h"
+#include "movie/Language.h"
+
+namespace vovo {
+
+/// Where a step's text stands, so that it keeps to the middle of its panel.
+struct SentenceLayout {
+    /// A field's y with one line, with two, and so on. A count without an entry leaves it be.
+    PerLanguage<std::vector<double>> lineY{};
+    /// The same for the Chinese rows, of which there are at most two.
+    std::vector<double> rowY{};
+    std::size_t firstRowBlocks = 24;
+    /// "@" breaks the line.
+    bool lineMarks = false;
+    std::optional<Color> blockColor{};
+    std::string_view englishField = "txt";
+};
+
+/// A mark before a hanzi gets a syllable of its own; of what follows the last ")" only a mark
+/// stays.
+std::vector<Syllable> sentenceSyllables(std::string_view text);
+
+class SentenceText {
+public:
+    SentenceText(Clip& split_loader_mc, SentenceLayout layout);
+
+    /// Each replaces whatever was showing, in any language.
+    void show(std::string_view text, Language language);
+    /// Tells the blocks. A row that would not fit is scaled down.
+    std::vector<Clip*> FsetChiBlock(std::span<const Syllable> syllables);
+    void clear();
+
+    /// Places the field by its lines again, after its size was changed.
+    void FcheckNumLines(Language language);
+
+private:
+    SentenceLayout layout;
+    /// None for Chinese.
+    PerLanguage<TextField*> fields;
+    Clip& chi_loader_mc;
+    const Node& size_mc;
+    /// Holds the two.
+    Clip& chinese;
+    double usualScale;
+};
+
+}  // namespace vovo
