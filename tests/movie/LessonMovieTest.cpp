@@ -22,10 +22,10 @@ class LessonMovieTest : public Cinema {
 protected:
     /// Two sentences, and no video.
     static MovieFile shortLesson() {
-        return checked(MovieFile::read(draft("lesson",
-                                             lessonAround("<clip name='movie_mc' length='60'/>"),
-                                             "<sentence first='10' last='20' words='11 15'/>"
-                                             "<sentence first='30' last='40' words='31'/>")));
+        return checked(
+            MovieFile::read(draft("lesson", lessonAround("<clip name='movie_mc' length='60'/>"),
+                                  "<sentence first='10' last='20' words='11 15'/>"
+                                  "<sentence first='30' last='40' words='31'/>")));
     }
 
     LessonMovie& show(const MovieFile& file, Language language = Language::eng) {
@@ -74,7 +74,8 @@ protected:
             ASSERT_LE(drift(movie), 2) << "on frame " << movie.holder().currentFrame();
             ASSERT_EQ(movie.clip.currentFrame(), movie.holder().currentFrame());
             for (const Language language : allLanguages) {
-                ASSERT_EQ(movie.captions->clipOf(language).currentFrame(), movie.clip.currentFrame());
+                ASSERT_EQ(movie.captions->clipOf(language).currentFrame(),
+                          movie.clip.currentFrame());
             }
         }
     }
