@@ -12,7 +12,7 @@ struct Mark {
     std::string_view shown;
 };
 
-constexpr std::array<Mark, 7> marks{{
+constexpr std::array<Mark, 7> lineMarks{{
     {"，", "，"},
     {",", "，"},
     {"、", "、"},
@@ -22,18 +22,22 @@ constexpr std::array<Mark, 7> marks{{
     {"。", "。"},
 }};
 
+constexpr std::array<Mark, 7> conversationMarks{{
+    {"，", "，"},
+    {",", "，"},
+    {"！", "！"},
+    {"!", "!"},
+    {"？", "？"},
+    {"?", "?"},
+    {".", " ."},
+}};
+
 Syllable syllableOf(std::string_view entry) {
     const auto parts = split(entry, "(");
     return {parts[0], parts.size() > 1 ? parts[1] : ""};
 }
 
-}  // namespace
-
-std::vector<std::string> chineseEntries(std::string_view text) {
-    return split(text, ")");
-}
-
-std::vector<Syllable> lineSyllables(std::span<const std::string> entries) {
+std::vector<Syllable> splitOff(std::span<const Mark> marks, std::span<const std::string> entries) {
     std::vector<Syllable> syllables;
     for (const std::string& entry : entries) {
         Syllable syllable = syllableOf(entry);
@@ -48,6 +52,20 @@ std::vector<Syllable> lineSyllables(std::span<const std::string> entries) {
         syllables.push_back(std::move(syllable));
     }
     return syllables;
+}
+
+}  // namespace
+
+std::vector<std::string> chineseEntries(std::string_view text) {
+    return split(text, ")");
+}
+
+std::vector<Syllable> lineSyllables(std::span<const std::string> entries) {
+    return splitOff(lineMarks, entries);
+}
+
+std::vector<Syllable> conversationSyllables(std::string_view text) {
+    return splitOff(conversationMarks, chineseEntries(text));
 }
 
 std::string hanziOnly(std::string_view text) {

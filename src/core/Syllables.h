@@ -22,6 +22,9 @@ std::vector<std::string> chineseEntries(std::string_view text);
 /// A line's syllables. A mark that stands before a hanzi gets a syllable of its own.
 std::vector<Syllable> lineSyllables(std::span<const std::string> entries);
 
+/// The same for a line of a conversation, which knows other marks.
+std::vector<Syllable> conversationSyllables(std::string_view text);
+
 /// The text without its pinyin.
 std::string hanziOnly(std::string_view text);
 

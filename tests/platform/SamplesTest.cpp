@@ -6,7 +6,8 @@ namespace vovo {
 namespace {
 
 TEST(Samples, AnMp3OfAnyRateDecodesToItsLengthUnlessItIsCutShort) {
-    for (const char* options : {"-ar 8000", "-ar 22050", "-ar 48000 -ac 2 -q:a 4", "-write_xing 0"}) {
+    for (const char* options :
+         {"-ar 8000", "-ar 22050", "-ar 48000 -ac 2 -q:a 4", "-write_xing 0"}) {
         SCOPED_TRACE(options);
         const Bytes file = toneMp3(2, options);
         const auto samples = decodeSound(file);

@@ -1,9 +1,19 @@
-// How every step that ends by itself hands back to the shell.
+// The last frames of a step: going back for a further pass, and handing back to the shell.
 #pragma once
 
 #include "core/MainShell.h"
 
 namespace vovo {
+
+/// On `frame`, a review month with passes left raises `reviewNum` and plays from `passFrame` again.
+inline Handle repeatForReview(MainShell& shell, Clip& step, int frame, int passFrame,
+                              int& reviewNum) {
+    return step.onFrame(frame, [&shell, &step, passFrame, &reviewNum] {
+        if (reviewNum >= passCount(shell.state, ReviewForm::sixPass)) return;
+        ++reviewNum;
+        step.gotoAndPlay(passFrame);
+    });
+}
 
 inline Handle endOnLastFrame(MainShell& shell, Clip& step) {
     return step.onFrame(step.totalFrames(), [&shell, &step] {

@@ -43,7 +43,8 @@ WordCardDrill::WordCardDrill(MainShell& shell, Clip& clip, const WordDrillVarian
     wiring += clip.onFrame(variant.languageFrame, [this] { startPass(); });
     wiring += clip.onFrame(variant.drillFrame, [this] { FloadMovieInfor(); });
     if (variant.reviewFrame) {
-        wiring += clip.onFrame(*variant.reviewFrame, [this] { decideReview(); });
+        wiring +=
+            repeatForReview(shell, clip, *variant.reviewFrame, variant.languageFrame, reviewNum);
     }
     wiring += endOnLastFrame(shell, clip);
     wiring += star_effect_mc.clip.on("starMoveComplete", [this] { FstarMoveComplete(); });
@@ -65,12 +66,6 @@ void WordCardDrill::FloadMovieInfor() {
     secondRun = false;
     nowNum = 1;
     Fnext();
-}
-
-void WordCardDrill::decideReview() {
-    if (reviewNum >= passCount(shell.state, ReviewForm::sixPass)) return;
-    ++reviewNum;
-    clip.gotoAndPlay(variant.languageFrame);
 }
 
 void WordCardDrill::Fnext() {

@@ -63,7 +63,6 @@ public:
 private:
     void startPass();
     void FloadMovieInfor();
-    void decideReview();
     const Word& word() const { return words[nowNum - 1]; }
 
     void Fnext();

@@ -38,7 +38,7 @@ ListeningQuiz::ListeningQuiz(MainShell& shell, Clip& clip, const QuizVariant& va
     wiring += clip.onFrame(passFrame, [this] { startPass(); });
     wiring += clip.onFrame(variant.quizFrame, [this] { FloadMovieInfor(); });
     if (variant.reviewFrame) {
-        wiring += clip.onFrame(*variant.reviewFrame, [this] { decideReview(); });
+        wiring += repeatForReview(shell, clip, *variant.reviewFrame, passFrame, reviewNum);
     }
     wiring += endOnLastFrame(shell, clip);
     wiring += repeats.playNum_btn.onClick([this] { FplayNumEvent(); });
@@ -59,12 +59,6 @@ void ListeningQuiz::FloadMovieInfor() {
     repeats.set(1);
     words = variant.words(shell, reviewNum);
     Fstart();
-}
-
-void ListeningQuiz::decideReview() {
-    if (reviewNum >= passCount(shell.state, ReviewForm::sixPass)) return;
-    ++reviewNum;
-    clip.gotoAndPlay(passFrame);
 }
 
 void ListeningQuiz::Fstart() {

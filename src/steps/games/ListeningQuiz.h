@@ -54,7 +54,6 @@ public:
 private:
     void startPass();
     void FloadMovieInfor();
-    void decideReview();
     const Word& word() const { return words[nowNum - 1]; }
 
     void Fstart();

@@ -1,0 +1,62 @@
+#include "steps/drills/ConversationCaption.h"
+
+#include "core/CaptionLayout.h"
+#include "core/SyllableBlockRow.h"
+#include "platform/Text.h"
+#include "stage/TextField.h"
+
+namespace vovo {
+namespace {
+
+constexpr double oneLineHeight = 110;
+constexpr PerLanguage<CaptionPlace> tallPlace{
+    .eng = {-35, 720}, .kor = {-14.65, 750}, .vie = {-50, 720}};
+constexpr PerLanguage<CaptionPlace> lowPlace{
+    .eng = {51, 800}, .kor = {60, 800}, .chi = {0, 810}, .vie = {36, 800}};
+
+}  // namespace
+
+ConversationCaption::ConversationCaption(Clip& scene)
+    : text_mc(scene.clip("text_mc")),
+      back_mc(scene.child("back_mc")),
+      fields{.eng = &text_mc.text("mc.text_"),
+             .kor = &text_mc.text("mc.kor_text_"),
+             .vie = &text_mc.text("mc.vie_text_")},
+      chi_loader_mc(text_mc.clip("mc.chi_loader_mc")),
+      size_mc(text_mc.child("mc.size_mc")) {
+    back_mc.setAlpha(black_box_alpha);
+    back_mc.hide();
+}
+
+void ConversationCaption::show(const LessonItem& line, Language language) {
+    for (const Language each : allLanguages) {
+        if (!fields[each]) continue;
+        fields[each]->setText(each == language ? replaced(line.text[each], "#", "\n") : "");
+    }
+    chi_loader_mc.removeChildren();
+    TextField* field = fields[language];
+    const bool tall = field && field->textHeight() > oneLineHeight;
+    const CaptionPlace& place = (tall ? tallPlace : lowPlace)[language];
+    back_mc.setY(place.black_box);
+    field ? field->setY(place.text_y) : showChinese(line.text.chi);
+}
+
+void ConversationCaption::showChinese(std::string_view line) {
+    const auto blocks = layOutBlocks(chi_loader_mc, conversationSyllables(line),
+                                     {.overlap = 40, .symbol = "chi_block_cls_con"});
+    for (Clip* block : blocks) {
+        block->setY(10);
+        TextField& hanzi = block->text("chi_txt");
+        if (hanzi.text() == " .") hanzi.setAlign(Align::start);
+    }
+    chi_loader_mc.setX(size_mc.x() + 30 +
+                       (size_mc.width() - chi_loader_mc.width() + blocks.back()->width()) / 2);
+    size_mc.parent()->setScale(std::min(1.0, size_mc.width() / chi_loader_mc.width()));
+}
+
+void ConversationCaption::animate() {
+    back_mc.show();
+    text_mc.gotoAndPlay(2);
+}
+
+}  // namespace vovo

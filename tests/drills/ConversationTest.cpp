@@ -1,0 +1,117 @@
+#include "core/Syllables.h"
+#include "course/Course.h"
+
+namespace vovo {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+const std::string voices = "08_Conversation/mp3";
+const std::string scene = "mc.conversation_mc.";
+
+void open(Course& course, const Course::Choice& choice = {}) {
+    course.openStep(choice, "08_Conversation");
+    course.run("tick 20");
+}
+
+TEST(Conversation, SaysEachLineAsOftenAsTheDataAsksAndAllOfItTwice) {
+    Course course;
+    open(course, {.lan = Language::kor});
+    EXPECT_EQ(course.rig.stage.frameRate(), 50);
+    course.run("until Main 7");
+
+    std::string heard;
+    for (const std::string& file : course.tails("play", voices + "/kor/")) heard += file[0];
+    EXPECT_EQ(heard, "1122334411223344");
+    EXPECT_THAT(course.events("load", " failed"), IsEmpty());
+    EXPECT_EQ(course.rig.stage.frameRate(), 30);
+}
+
+TEST(Conversation, OnlyTheSpeakerMoves) {
+    Course course;
+    open(course);
+    const auto frameOf = [&](const std::string& holder) {
+        const Node* view = course.shell.clip.clip(scene + "ani_mc." + holder).children().at(0);
+        return dynamic_cast<const Clip&>(*view).currentFrame();
+    };
+    for (int line = 1; line <= 4; ++line) {
+        EXPECT_EQ(frameOf("character_1"), line % 2 == 1 ? 2 : 1) << line;
+        EXPECT_EQ(frameOf("character_2"), line % 2 == 1 ? 1 : 2) << line;
+        course.run("key 54");
+    }
+    EXPECT_THAT(course.tails("play", voices), ElementsAre("1.mp3", "2.mp3", "3.mp3", "4.mp3"));
+}
+
+TEST(Conversation, APauseInAVoiceFreezesTheStageButNotItsKeysAndButtons) {
+    Course course({"orgMode=ACA"});
+    open(course);
+    for (const std::string& resume :
+         {std::string("key 13"), "click " + scene + "ques_con_set_mc.play_btn",
+          "click " + scene + "ques_con_set_mc.next_btn", std::string("key 49")}) {
+        course.run("key 13");
+        course.rig.wait(std::chrono::seconds(5));
+        EXPECT_EQ(course.rig.stage.frameRate(), 0.01) << resume;
+        EXPECT_EQ(course.rig.audio.loudness(), 0) << resume;
+        course.run(resume);
+        EXPECT_EQ(course.rig.stage.frameRate(), 30) << resume;
+        EXPECT_TRUE(course.rig.runUntil([&] { return course.rig.audio.loudness() > 0; }, 20));
+        EXPECT_EQ(course.get(scene + "ques_con_set_mc.stop_btn.visible"), "true") << resume;
+    }
+    EXPECT_THAT(course.tails("play", voices, "mp3/"),
+                ElementsAre("eng/1.mp3", "eng/2.mp3", "kor/2.mp3"));
+
+    course.run("key 13\n click con_btn_set_mc.main_btn");
+    EXPECT_EQ(course.rig.stage.frameRate(), 30);
+}
+
+TEST(Conversation, APauseInTheGapOnlyDelaysTheNextPlay) {
+    const auto secondPlay = [](std::optional<int> pauseAt) {
+        Course course;
+        open(course);
+        if (pauseAt) {
+            course.rig.tick(*pauseAt - static_cast<int>(course.rig.stage.ticks()));
+            course.run("key 13\n tick 100\n key 13");
+        }
+        course.run("tick 300");
+        return course.events("play", voices).at(1).tick;
+    };
+    const int unpaused = secondPlay(std::nullopt);
+    EXPECT_EQ(secondPlay(unpaused - 39), unpaused + 100);
+}
+
+TEST(Conversation, AVoiceThatWasLeftWhileLoadingIsNeverHeard) {
+    Course course;
+    course.rig.transport.inject(voices + "/eng/", {.delay = std::chrono::seconds(1)});
+    open(course);
+    course.run("key 54\n key 50\n tick 60");
+    EXPECT_THAT(course.tails("play", voices, "mp3/"), ElementsAre("kor/2.mp3"));
+    EXPECT_EQ(course.get(scene + "text_mc.mc.kor_text_.text"),
+              "그럼, 빨갛고 달콤하단다.\n몇 개 줄까?");
+}
+
+TEST(Conversation, AReviewPlaysBothHalvesOfTheMonthEachFromTheChosenLanguage) {
+    Course course({"orgMode=ACA"});
+    open(course, {.month = 8, .review = ReviewChoice::B});
+    course.run("key 51\n until Main 7");
+    auto firstLines = course.tails("load", "/1.mp3 ok", "Month_");
+    EXPECT_EQ(firstLines.front(), "7/7-12/08_Conversation/mp3/eng/1.mp3 ok");
+    EXPECT_EQ(firstLines.at(2), "7/7-12/08_Conversation/mp3/chi/1.mp3 ok");
+    EXPECT_EQ(firstLines.back(), "7/7-34/08_Conversation/mp3/eng/1.mp3 ok");
+}
+
+TEST(Conversation, EndsAtOnceWithoutLines) {
+    Course course;
+    course.rig.transport.inject("data.xml", {.reply = "<data><conversation/></data>"});
+    course.openStep({}, "08_Conversation");
+    course.run("until Main 7 40");
+}
+
+TEST(Conversation, HasItsOwnMarks) {
+    EXPECT_THAT(conversationSyllables("好(hǎo)!我(wǒ).你(nǐ)。"),
+                ElementsAre(Syllable{"好", "hǎo"}, Syllable{"!", ""}, Syllable{"我", "wǒ"},
+                            Syllable{" .", ""}, Syllable{"你", "nǐ"}, Syllable{"。", ""}));
+}
+
+}  // namespace
+}  // namespace vovo
