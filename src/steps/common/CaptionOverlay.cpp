@@ -18,7 +18,8 @@ CaptionOverlay::CaptionOverlay(LessonMovie& movie, Options options)
 
     for (const Language language : {Language::chi, Language::kor, Language::eng, Language::vie}) {
         Clip& caption = captions.clipOf(language);
-        caption.setY(captionLayout[language].caption_mc_y);
+        caption.setY(language == Language::vie ? options.caption_mc_vie_y.value_or(caption.y())
+                                               : captionLayout[language].caption_mc_y);
         caption.raise();
         wiring += caption.on("setStartFnEvent_" + std::string(toString(language)),
                              [this] { FsBoxPosiotion(); });

@@ -15,6 +15,8 @@ public:
         bool captionState = true;
         bool boxInEnglish = true;
         bool englishLeading = true;
+        /// Without it the Vietnamese caption stays where the movie has it.
+        std::optional<double> caption_mc_vie_y = captionLayout.vie.caption_mc_y;
         /// A speak-along player builds the Chinese row itself, in this holder.
         const Clip* ownChineseRow = nullptr;
     };

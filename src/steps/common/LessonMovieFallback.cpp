@@ -9,7 +9,7 @@ LoadChain LessonMovieFallback(LoadChainMode mode, const LessonFiles& files,
     using enum LoadChainMode;
     const std::string streamFolder =
         (mode == PlainRootMode ? contentRoot(state) : streamTree(state)) + files.folder + "/";
-    const std::string stream = streamFolder + files.movie + "_st";
+    const std::string stream = streamFolder + files.movie + streamSuffix;
     const std::string full = contentRoot(state) + files.folder + "/" + files.movie;
     const std::string ios = fmt::format("{}/solution/contents_IOS/contents_BtoC_T_st{}/{}_IOS",
                                         contentServer, files.folder, files.movie);

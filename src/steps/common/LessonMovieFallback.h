@@ -16,6 +16,9 @@ enum class LoadChainMode {
     PlainRootMode,
 };
 
+/// It ends the name of a movie that comes without its video.
+inline constexpr char streamSuffix[] = "_st";
+
 struct LessonFiles {
     /// Below the content root, beginning "/Level_".
     std::string folder;

@@ -1,5 +1,7 @@
 #include "steps/common/LessonMovieHost.h"
 
+#include "steps/common/Enlarge.h"
+
 namespace vovo {
 namespace {
 
@@ -21,20 +23,29 @@ void LessonMovieHost::FloadMovie(LessonPass next, Language lan, bool captionOn) 
     chain = LessonMovieFallback(options.mode, pass.files, shell.state,
                                 shell.configuration.contentServer);
     shell.stage.load.textDecoding = TextDecoding::unicode;
-    shell.loading_mc.show();
-    pass.captionFile.empty() ? loadVariant(0) : loadCaptionFile();
+    if (options.showsLoading == ShowsLoading::always ||
+        (options.showsLoading == ShowsLoading::onTablets && shell.state.isTablet())) {
+        shell.loading_mc.show();
+    }
+    pass.captionFile ? loadCaptionFile(*pass.captionFile) : loadVariant(0);
 }
 
-void LessonMovieHost::loadCaptionFile() {
-    loading = shell.stage.load.xml(pass.captionFile, [this](const Result<XmlElement>& dataXml) {
-        if (!dataXml) return;
-        pass.lines = readItems(*dataXml, pass.files.movie, std::nullopt, Language::kor);
-        loadVariant(0);
-    });
+void LessonMovieHost::loadCaptionFile(const CaptionFile& file) {
+    loading = shell.stage.load.xml(
+        file.address, [this, family = file.family](const Result<XmlElement>& dataXml) {
+            if (!dataXml) return;
+            pass.lines = readItems(*dataXml, family.element, std::nullopt, family.counted);
+            loadVariant(0);
+        });
 }
 
 void LessonMovieHost::loadVariant(std::size_t index) {
     if (index == chain.movies.size()) return;
+    const bool isStream = chain.movies[index].ends_with(streamSuffix);
+    if (options.showsLoading ==
+        (isStream ? ShowsLoading::withStreamVariant : ShowsLoading::withFullVariant)) {
+        shell.loading_mc.show();
+    }
     std::vector kinds{MovieKind::speakAlong};
     if (!options.speakAlong) kinds.push_back(MovieKind::lesson);
     loading = shell.movies.load(
@@ -66,8 +77,9 @@ void LessonMovieHost::FspeakStart() {
 
 void LessonMovieHost::FloadingFlv() {
     shell.loading_mc.hide();
-    if (VideoPlayer* video = movie->flv_mc()) video->setSmoothing(true);
-    videoStarted(*movie);
+    VideoPlayer& video = *movie->flv_mc();
+    video.setSmoothing(true);
+    if (options.enlargesVideo) enlarge(video, 1.035, {-30, -20});
 }
 
 std::optional<bool> LessonMovieHost::playing() const {

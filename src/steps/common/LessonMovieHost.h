@@ -9,12 +9,18 @@ namespace vovo {
 /// If nothing can be loaded, it waits behind the loading display.
 class LessonMovieHost {
 public:
+    /// When the player shows the shell's loading display itself. In the online products its scene
+    /// has shown it for the first pass anyway.
+    enum class ShowsLoading { always, withStreamVariant, withFullVariant, onTablets, never };
+
     struct Options {
         LoadChainMode mode;
-        /// A speak-along player cannot use a plain lesson movie.
-        bool speakAlong = false;
+        ShowsLoading showsLoading = ShowsLoading::never;
         /// The loading display goes as soon as the movie is there, without waiting for its video.
         bool hidesLoadingEarly = false;
+        bool enlargesVideo = false;
+        /// A speak-along player cannot use a plain lesson movie.
+        bool speakAlong = false;
     };
 
     LessonMovieHost(MainShell& shell, Clip& movie_loader_mc, Options options)
@@ -31,12 +37,11 @@ public:
     Signal<LessonMovie&> loaded;
     /// Its video and captions are about to start.
     Signal<LessonMovie&> speakStart;
-    Signal<LessonMovie&> videoStarted;
     /// The movie has ended, and is gone.
     Signal<> completed;
 
 private:
-    void loadCaptionFile();
+    void loadCaptionFile(const CaptionFile& file);
     void loadVariant(std::size_t index);
     void FloadComplete(const MovieFile& file);
     void FspeakStart();

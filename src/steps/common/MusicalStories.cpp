@@ -13,7 +13,7 @@ int firstStory(SessionState& state) {
     return story;
 }
 
-LessonPass describeStory(MainShell& shell, std::string_view /*name*/, int pass) {
+LessonPass describeStory(MainShell& shell, const Lesson& /*lesson*/, int pass) {
     const int reviewNum = (pass - 1) / storiesPerMonth + 1;
     const int lotationNum = (pass - 1) % storiesPerMonth + 1;
     ContentPass content = contentPass(shell.state, ReviewForm::threePass, reviewNum);

@@ -8,12 +8,21 @@ namespace vovo {
 
 class PassLoop {
 public:
+    struct Plan {
+        const Programme& programme;
+        Lesson lesson{};
+        int waitingFrame = 5;
+        /// Where the timeline goes on after the last pass, if not from the waiting frame.
+        std::optional<int> closingFrame{};
+    };
+
     /// `start` has the host load the pass.
-    PassLoop(MainShell& shell, Clip& clip, LessonMovieHost& host, const Programme& programme,
-             std::function<void(int pass)> start);
+    PassLoop(MainShell& shell, Clip& clip, LessonMovieHost& host, const Plan& plan,
+             std::function<void(LessonPass)> start);
 
 private:
     int pass;
+    bool goesOn = false;
     Handles wiring;
 };
 

@@ -1,5 +1,6 @@
 #include "steps/speakalong/SpeakAlongPlayer.h"
 
+#include "platform/Diagnostics.h"
 #include "steps/common/CaptionOverlay.h"
 
 namespace vovo {
@@ -10,8 +11,9 @@ SpeakAlongPlayer::SpeakAlongPlayer(MainShell& shell, Clip& clip, const SpeakAlon
       variant(variant),
       lan_btn_mc(clip.clip("lan_btn_mc"), LanguageButtons::Kind::speakAlong, shell.state, *this),
       e_mc(clip.clip("e_mc")),
-      host(shell, clip.clip("movie_loader_mc"), {.mode = variant.mode, .speakAlong = true}),
-      passes(shell, clip, host, variant.programme, [this](int pass) { startPass(pass); }) {
+      host(shell, clip.clip("movie_loader_mc"), variant.host),
+      passes(shell, clip, host, variant.passes,
+             [this](LessonPass pass) { startPass(std::move(pass)); }) {
     const SessionState& state = shell.state;
     nowLan = state.choiceLanBackUp.value_or(state.choiceLan);
     lan_btn_mc.clip.setVisible(state.captionState);
@@ -21,17 +23,21 @@ SpeakAlongPlayer::SpeakAlongPlayer(MainShell& shell, Clip& clip, const SpeakAlon
     wiring += host.speakStart.connect([this](LessonMovie& movie) { FspeakStart(movie); });
 }
 
-void SpeakAlongPlayer::startPass(int pass) {
+void SpeakAlongPlayer::startPass(LessonPass pass) {
     replay = nullptr;
     playIng = true;
-    host.FloadMovie(variant.programme.describe(shell, variant.nowStepName, pass), nowLan, true);
+    if (variant.needsLines && pass.lines.empty()) {
+        return diagnose("week data: no lines for {}", pass.files.movie);
+    }
+    host.FloadMovie(std::move(pass), nowLan, true);
 }
 
 void SpeakAlongPlayer::FspeakStart(LessonMovie& movie) {
     movie.clip.attach<CaptionOverlay>(
         movie, CaptionOverlay::Options{.boxInEnglish = false,
+                                       .caption_mc_vie_y = variant.caption_mc_vie_y,
                                        .ownChineseRow = &clip.clip("chi_loader_mc")});
-    replay = &movie.clip.attach<SpeakAlongReplay>(movie, clip, e_mc);
+    replay = &movie.clip.attach<SpeakAlongReplay>(movie, clip, e_mc, variant.replayStart);
 }
 
 void SpeakAlongPlayer::setPlaying(bool play) {
@@ -44,14 +50,22 @@ void SpeakAlongPlayer::setPlaying(bool play) {
 }
 
 void SpeakAlongPlayer::FchangeLanTo(Language language) {
-    shell.state.choiceLanBackUp = language;
-    shell.clip.gotoAndPlay(variant.restartLabel);
+    prepareRestart(language);
+    variant.buttonRestartFrame ? shell.clip.gotoAndPlay(*variant.buttonRestartFrame)
+                               : shell.clip.gotoAndPlay(variant.restartLabel);
 }
 
 void SpeakAlongPlayer::FchangeKey() {
     const SessionState& state = shell.state;
-    FchangeLanTo(nextLanguage(state.choiceLanBackUp.value_or(state.choiceLan),
-                              variant.keyReachesVietnamese || state.offersVietnamese()));
+    prepareRestart(nextLanguage(state.choiceLanBackUp.value_or(state.choiceLan),
+                                variant.keyReachesVietnamese || state.offersVietnamese()));
+    shell.clip.gotoAndPlay(variant.restartLabel);
+}
+
+void SpeakAlongPlayer::prepareRestart(Language language) {
+    shell.state.choiceLanBackUp = language;
+    // The fresh step plays, so the control bar must not go on showing a pause.
+    if (host.playing() == false) shell.moviePlayingChanged(true);
 }
 
 void SpeakAlongPlayer::changeKeyFrom(Language language) {

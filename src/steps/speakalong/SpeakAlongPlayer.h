@@ -2,27 +2,9 @@
 #pragma once
 
 #include "core/widgets/LanguageButtons.h"
-#include "steps/common/PassLoop.h"
-#include "steps/speakalong/SpeakAlongReplay.h"
+#include "steps/speakalong/SpeakAlongVariant.h"
 
 namespace vovo {
-
-struct SpeakAlongVariant {
-    std::string_view symbol;
-    const Programme& programme;
-    std::string_view nowStepName{};
-    LoadChainMode mode;
-    /// Where its scene makes a fresh step without passing the title.
-    std::string_view restartLabel;
-    /// Key 1 passes through Vietnamese even in a build that does not offer it.
-    bool keyReachesVietnamese = false;
-};
-
-inline constexpr SpeakAlongVariant rolePlay{.symbol = "_07roleplay_2_647",
-                                            .programme = musicalStories,
-                                            .mode = LoadChainMode::StreamOnlyMode,
-                                            .restartLabel = "roleRestart",
-                                            .keyReachesVietnamese = true};
 
 class SpeakAlongPlayer final : public LessonStep {
 public:
@@ -38,10 +20,11 @@ public:
     void FchangeToChi() override { changeKeyFrom(Language::kor); }
 
 private:
-    void startPass(int pass);
+    void startPass(LessonPass pass);
     void FspeakStart(LessonMovie& movie);
     void setPlaying(bool play);
     void changeKeyFrom(Language language);
+    void prepareRestart(Language language);
 
     MainShell& shell;
     Clip& clip;

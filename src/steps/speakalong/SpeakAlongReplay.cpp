@@ -11,11 +11,10 @@ constexpr int defaultFontSize = 76;
 constexpr int smallestFontSize = 24;
 constexpr double speakBoxMargin = 20;
 constexpr Color overClr{0x1A66CD};
-constexpr int readyFrame = 3;
 
 }  // namespace
 
-SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc)
+SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc, Start start)
     : movie(movie),
       captions(*movie.captions),
       parts(*movie.speakAlong),
@@ -25,11 +24,9 @@ SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_m
       chi_loader_mc(step.clip("chi_loader_mc")),
       kor_txt(step.text("kor_txt")),
       vie_txt(step.text("vie_txt")),
-      chineseRowY(chi_loader_mc.y()) {
-    for (Clip* part : {&parts.speak_set_mc, &parts.star_mc, &parts.star_effect_mc}) part->raise();
-    parts.stars.star_e_mc.show();
-    parts.stars.start_txt_move_mc.show();
-
+      chineseRowY(chi_loader_mc.y()),
+      readyFrame(start == Start::withReadyCue ? 3 : e_mc.clip.totalFrames()) {
+    arrangeParts();
     wiring += movie.clip.on("repeatTimeStartEvent", [this] {
         if (!running()) FrepeatTimeStart();
     });
@@ -40,15 +37,35 @@ SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_m
     wiring += parts.stars.star_e_mc.on("complete", [this] { parts.star_effect_mc.hide(); });
 }
 
+void SpeakAlongReplay::arrangeParts() {
+    for (Clip* part : {&parts.speak_set_mc, &parts.star_effect_mc}) part->raise();
+    parts.speak_set_mc.setY(638.9);
+    MovieStars& stars = parts.stars;
+    stars.star_e_mc.setY(19.85);
+    stars.start_txt_move_mc.setY(26.55);
+    stars.moveLeft();
+    stars.star_e_mc.show();
+    stars.start_txt_move_mc.show();
+}
+
 void SpeakAlongReplay::FchiEvent() {
     if (nowLan != Language::chi || running()) return;
     FchangeChiText(captions.ary, chi_loader_mc, kor_txt, CaptionRowMode::speakAlong,
                    {.color = Color{0xFFFFFF}});
 }
 
+void SpeakAlongReplay::FremoveChiEvent() {
+    chi_loader_mc.removeChildren();
+    chi_loader_mc.setScale(1);
+    chi_loader_mc.setY(chineseRowY);
+}
+
 void SpeakAlongReplay::FrepeatTimeStart() {
     sentenceLength = movie.framesIntoSentence();
-    if (sentenceLength <= 0) return captionArray.clear();
+    if (sentenceLength <= 0) {
+        captionArray.clear();
+        return FremoveChiEvent();
+    }
 
     parts.speak_set_mc.show();
     parts.speak_entrance_mc.gotoAndPlay(2);
@@ -135,9 +152,7 @@ void SpeakAlongReplay::FnextSen() {
     captionArray.clear();
     kor_txt.setText("");
     vie_txt.setText("");
-    chi_loader_mc.removeChildren();
-    chi_loader_mc.setScale(1);
-    chi_loader_mc.setY(chineseRowY);
+    FremoveChiEvent();
     movie.playOn();
 }
 

@@ -10,14 +10,18 @@ namespace vovo {
 /// It is attached to the movie's clip.
 class SpeakAlongReplay {
 public:
+    enum class Start { withReadyCue, afterReadyCue };
+
     /// `step` holds the speaker, the Chinese row, and the Korean and Vietnamese lines.
-    SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc);
+    SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc, Start start);
 
     /// The speak box is showing.
     bool running() const { return parts.speak_set_mc.visible(); }
 
 private:
+    void arrangeParts();
     void FchiEvent();
+    void FremoveChiEvent();
     void FrepeatTimeStart();
     void showSentence();
     void fitText();
@@ -38,6 +42,8 @@ private:
     TextField& kor_txt;
     TextField& vie_txt;
     const double chineseRowY;
+    /// The frame of the ready cue on which a replay begins.
+    const int readyFrame;
 
     /// How many frames into the sentence each word began in its first play.
     std::vector<int> captionArray;

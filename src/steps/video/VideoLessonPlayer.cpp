@@ -1,13 +1,12 @@
 #include "steps/video/VideoLessonPlayer.h"
 
+#include "steps/common/Enlarge.h"
+
 namespace vovo {
 namespace {
 
 void Flevel234Scale(LessonMovie& movie) {
-    Clip* animation = movie.clip.find<Clip>("movie_mc");
-    if (!animation) return;
-    animation->setScale(1.05);
-    animation->setPosition({animation->x() - 28, animation->y() - 20});
+    if (Clip* animation = movie.clip.find<Clip>("movie_mc")) enlarge(*animation, 1.05, {-28, -20});
 }
 
 }  // namespace
@@ -18,33 +17,38 @@ VideoLessonPlayer::VideoLessonPlayer(MainShell& shell, Clip& clip, const VideoVa
       variant(variant),
       lan_btn_mc(clip.clip("lan_btn_mc"), LanguageButtons::Kind::video, shell.state, *this),
       host(shell, clip.clip("movie_loader_mc"), variant.host),
-      passes(shell, clip, host, variant.programme, [this](int pass) { startPass(pass); }) {
+      passes(shell, clip, host, variant.passes,
+             [this](LessonPass pass) { startPass(std::move(pass)); }) {
     const SessionState& state = shell.state;
+    nowLan = state.choiceLan;
     lan_btn_mc.clip.setVisible(state.captionState);
-    lan_btn_mc.show(state.choiceLan);
+    lan_btn_mc.show(nowLan);
     clip.child("icon_mc").setVisible(state.captionState && !state.isTablet());
 
-    wiring += host.loaded.connect([this](LessonMovie& movie) {
-        // The learner may have changed it while the movie was loading.
-        if (nowLan != movie.nowLan()) movie.FchangeLan(nowLan);
-        this->shell.moviePlayingChanged(true);
+    wiring += host.loaded.connect([this](LessonMovie&) {
+        // The learner may have used the language button or the control bar while it was loading.
+        FchangeLan_na();
     });
     wiring += host.speakStart.connect([this](LessonMovie& movie) { FspeakStart(movie); });
+    if (variant.sentenceButtons) {
+        wiring += clip.child("prev_sen_btn").onPress([this] { jumpSentences(-1); });
+        wiring += clip.child("next_sen_btn").onPress([this] { jumpSentences(1); });
+    }
 }
 
-void VideoLessonPlayer::startPass(int pass) {
+void VideoLessonPlayer::startPass(LessonPass pass) {
     overlay = nullptr;
     nowLan = shell.state.choiceLan;
     lan_btn_mc.show(nowLan);
-    host.FloadMovie(variant.programme.describe(shell, variant.nowStepName, pass), nowLan,
-                    shell.state.captionState);
+    host.FloadMovie(std::move(pass), nowLan, shell.state.captionState);
 }
 
 void VideoLessonPlayer::FspeakStart(LessonMovie& movie) {
     if (variant.level234Scale) Flevel234Scale(movie);
     if (movie.isOlderForm()) return;
-    overlay = &movie.clip.attach<CaptionOverlay>(
-        movie, CaptionOverlay::Options{.captionState = shell.state.captionState});
+    CaptionOverlay::Options options = variant.captions;
+    options.captionState = shell.state.captionState;
+    overlay = &movie.clip.attach<CaptionOverlay>(movie, options);
 }
 
 void VideoLessonPlayer::FremoveEvent() {
@@ -52,12 +56,10 @@ void VideoLessonPlayer::FremoveEvent() {
     clip.stop();
 }
 
-void VideoLessonPlayer::Fstop() {
-    if (LessonMovie* movie = host.movieMc()) movie->pause();
-}
-
-void VideoLessonPlayer::Fplay() {
-    if (LessonMovie* movie = host.movieMc()) movie->resume();
+void VideoLessonPlayer::setPlaying(bool play) {
+    LessonMovie* movie = host.movieMc();
+    if (!movie || (movie->isOlderForm() && !variant.pausesOlderForm)) return;
+    play ? movie->resume() : movie->pause();
 }
 
 std::optional<bool> VideoLessonPlayer::languageTrackPlaying() const {
@@ -66,7 +68,14 @@ std::optional<bool> VideoLessonPlayer::languageTrackPlaying() const {
 }
 
 void VideoLessonPlayer::setLanguageTrackPlaying(bool play) {
-    play ? Fplay() : Fstop();
+    if (LessonMovie* movie = host.movieMc()) play ? movie->resume() : movie->pause();
+}
+
+void VideoLessonPlayer::jumpSentences(int by) {
+    LessonMovie* movie = host.movieMc();
+    if (!movie || !overlay) return;
+    movie->jumpToSentence(movie->nowSenNum() + by);
+    shell.moviePlayingChanged(movie->isPlaying());
 }
 
 void VideoLessonPlayer::FchangeLan_na() {
@@ -74,6 +83,8 @@ void VideoLessonPlayer::FchangeLan_na() {
     if (!movie) return;
     movie->FchangeLan(nowLan);
     if (overlay) overlay->FsBoxPosiotion();
+    // An older movie starts again in the new language, even out of a pause.
+    shell.moviePlayingChanged(movie->isPlaying());
 }
 
 }  // namespace vovo

@@ -2,7 +2,6 @@
 #pragma once
 
 #include "core/widgets/LanguageButtons.h"
-#include "steps/common/PassLoop.h"
 #include "steps/video/VideoVariant.h"
 
 namespace vovo {
@@ -13,8 +12,8 @@ public:
 
     void FremoveEvent() override;
     std::optional<bool> moviePlaying() const override { return host.playing(); }
-    void Fstop() override;
-    void Fplay() override;
+    void Fstop() override { setPlaying(false); }
+    void Fplay() override { setPlaying(true); }
     std::optional<bool> languageTrackPlaying() const override;
     void setLanguageTrackPlaying(bool play) override;
     void FchangeLan() override { lan_btn_mc.press(nowLan); }
@@ -23,8 +22,10 @@ public:
     void FchangeLan_na() override;
 
 private:
-    void startPass(int pass);
+    void startPass(LessonPass pass);
     void FspeakStart(LessonMovie& movie);
+    void setPlaying(bool play);
+    void jumpSentences(int by);
 
     MainShell& shell;
     Clip& clip;

@@ -1,4 +1,4 @@
-// The video lesson players, by scene.
+// The intro and the video lesson players, by scene.
 #pragma once
 
 #include "core/LessonStep.h"

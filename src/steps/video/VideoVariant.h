@@ -1,37 +1,21 @@
-// The video lesson players, as rows of what differs between them.
+// What differs between the video lesson players.
 #pragma once
 
 #include "steps/common/CaptionOverlay.h"
-#include "steps/common/LessonMovieHost.h"
+#include "steps/common/PassLoop.h"
 
 namespace vovo {
 
-/// The quarter's song: as an animation and then as a dance, or as one of the two.
-extern const Programme quarterSong;
-
 struct VideoVariant {
     std::string_view symbol;
-    const Programme& programme;
-    /// Names the lesson in its files.
-    std::string_view nowStepName{};
-    LessonMovieHost::Options host{LoadChainMode::StreamFirstMode};
-    /// The animation is enlarged a little, to hide the edges of its picture.
+    PassLoop::Plan passes;
+    LessonMovieHost::Options host;
+    CaptionOverlay::Options captions{};
+    /// The animation is enlarged a little; the dance is not.
     bool level234Scale = false;
+    bool sentenceButtons = false;
+    /// `Fstop` and `Fplay` act on an older movie too. Otherwise only the control bar pauses one.
+    bool pausesOlderForm = false;
 };
-
-inline constexpr VideoVariant themeSong{
-    .symbol = "_02song_2_580",
-    .programme = quarterSong,
-    .nowStepName = "Musical_Song",
-    .host = {.mode = LoadChainMode::StreamFirstMode, .hidesLoadingEarly = true},
-    .level234Scale = true};
-inline constexpr VideoVariant storySong{.symbol = "_06musicalsong_2_654",
-                                        .programme = quarterSong,
-                                        .nowStepName = "Story_Song",
-                                        .level234Scale = true};
-inline constexpr VideoVariant singAndDance{.symbol = "_10SingAndDance_760",
-                                           .programme = quarterSong,
-                                           .nowStepName = "Sing_And_Dance",
-                                           .level234Scale = true};
 
 }  // namespace vovo

@@ -1,7 +1,7 @@
-#include "steps/video/QuarterSong.h"
+#include "steps/common/QuarterSong.h"
 
 #include "core/ContentPaths.h"
-#include "steps/video/VideoVariant.h"
+#include "steps/common/Programme.h"
 
 namespace vovo {
 namespace {
@@ -11,16 +11,17 @@ int beginWithAnimation(SessionState& state) {
     return 1;
 }
 
-LessonPass describeSong(MainShell& shell, std::string_view name, int /*pass*/) {
+LessonPass describeSong(MainShell& shell, const Lesson& lesson, int /*pass*/) {
     const SessionState& state = shell.state;
     const std::string_view mFolder = QuarterFolderRule(state.choiceMonth, state.total_state);
     const std::string folder = fmt::format("{}/{}", levelFolder(state.choiceLevel), mFolder);
     const bool dance =
         state.storageState == StorageState::dance || state.choice_Ani_Dance == AniDance::Dance;
-    const std::string movie(name);
+    const std::string movie(lesson.nowStepName);
     return {.files = {folder, movie, movie + (dance ? "_dance" + state.danceUrl : "_ani")},
             .holder = dance ? LessonMovie::Holder::movie_mc2 : LessonMovie::Holder::movie_mc,
-            .captionFile = fmt::format("{}{}/{}.xml", contentRoot(state), folder, mFolder)};
+            .captionFile = {{fmt::format("{}{}/{}.xml", contentRoot(state), folder, mFolder),
+                             {lesson.nowStepName, Language::kor}}}};
 }
 
 bool goOnToDance(SessionState& state, int /*pass*/) {
