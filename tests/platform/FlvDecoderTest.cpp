@@ -66,6 +66,18 @@ INSTANTIATE_TEST_SUITE_P(, FlvCodecs,
                                          "-c:v flv1 -c:a libmp3lame -ar 22050",
                                          "-c:v libx264 -bf 2 -an"));
 
+// Nothing here can encode VP6, so this is one key frame of 128 x 32 whose coded bits are all zero.
+TEST(FlvDecoder, DecodesVp6) {
+    using namespace std::string_literals;
+    const Bytes frame = "\x14\0\x78\x46\2\x08\2\x08"s + Bytes(232, '\0');
+    const Bytes tag = "\x09\0\0\xF0\0\0\0\0\0\0\0"s + frame + "\0\0\0\xFB"s;
+    FlvDecoder decoder;
+    ASSERT_TRUE(ok(readWhole(decoder, "FLV\1\1\0\0\0\x09\0\0\0\0"s + tag)));
+    const auto shown = decoder.pictureAt(0, size, false);
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->picture.size(), size);
+}
+
 TEST(FlvDecoder, RefusesWhatIsCutShortOrNoVideo) {
     const Bytes file = countingFlv();
     for (std::size_t length = 0; length < file.size() * 6 / 10; length += 197) {

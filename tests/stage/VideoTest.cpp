@@ -1,4 +1,5 @@
 #include "StageTest.h"
+#include "platform/Runtime.h"
 #include "stage/VideoPlayer.h"
 #include "support/Media.h"
 
@@ -140,6 +141,38 @@ TEST_F(Video, ABadFileIsOneFailureWithOneLine) {
         EXPECT_THAT(lines, testing::ElementsAre(testing::StartsWith("a.flv: ")));
         EXPECT_THAT(news(), testing::AnyOf("failed", "playing failed"));
     }
+}
+
+// With threads the pictures are decoded ahead, which a rig never does.
+TEST_F(Video, OnRealThreadsEveryPictureShowsInItsTurnAndASeekOvertakesThoseUnderWay) {
+    VirtualClock clock;
+    ThreadWorkers workers;
+    NetworkTransport transport(stage.platform.folders, workers);
+    SilentAudio audio;
+    Stage threaded({clock, workers, transport, audio, rig.system, {}}, stage.art);
+    Renderer renderer(threaded);
+    auto& video = threaded.root().add(std::make_unique<VideoPlayer>(threaded, 1280, 800));
+    const auto playThrough = [&](int first, int last) {
+        for (int frame = first; frame <= last; ++frame) {
+            while (video.isWaiting() || numberShownBy(renderer.snapshot({160, 100})) < frame) {
+                Runtime::waitForEvents();
+            }
+            ASSERT_EQ(numberShownBy(renderer.snapshot({160, 100})), frame);
+            ASSERT_NEAR(video.time() * 30, frame, 0.1);
+            clock.set(threaded.nextDue());
+            threaded.run();
+        }
+    };
+    video.setSource("a.flv");
+    video.play();
+    playThrough(0, 40);
+    video.seek(3);
+    video.seek(10 / 30.0);
+    playThrough(10, 20);
+    video.seek(100 / 30.0);
+    playThrough(100, 119);
+    video.seek(0);
+    video.remove();
 }
 
 TEST_F(Video, PlaysFromInsideAMovie) {

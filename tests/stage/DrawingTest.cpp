@@ -1,0 +1,104 @@
+#include "StageTest.h"
+#include "stage/Lines.h"
+#include "stage/TextField.h"
+
+namespace vovo {
+namespace {
+
+int pixelsThatDiffer(const Picture& a, const Picture& b) {
+    int count = 0;
+    for (int y = 0; y < a.size().height; ++y) {
+        for (int x = 0; x < a.size().width; ++x) count += a.rgbAt(x, y) != b.rgbAt(x, y);
+    }
+    return count;
+}
+
+class Drawing : public StageTest {
+protected:
+    TextField& field(const std::string& attributes) {
+        return show(R"(<symbol name="main"><text name="t" color="white" )" + attributes +
+                    "/></symbol>")
+            .text("t");
+    }
+};
+
+TEST_F(Drawing, RepaintingOnlyWhatChangedGivesTheSamePictureAsPaintingAfresh) {
+    Clip& clip = show(R"(
+        <symbol name="main" frames="12">
+          <rect w="1280" h="800" fill="sky"/>
+          <rect name="low" x="100" y="100" w="500" h="500" fill="coral" stroke="ink" strokeWidth="9"/>
+          <rect x="300" y="300" w="600" h="450" fill="plum" frames="3-8"/>
+          <circle r="60" fill="sun"><key frame="1" x="0" y="0"/><key frame="12" x="903" y="611"/></circle>
+          <rect w="200" h="40" x="700" y="200" fill="blue" stroke="ink" strokeWidth="20">
+            <key frame="1" rotation="0" alpha="1"/><key frame="12" rotation="200" alpha="0"/>
+          </rect>
+          <drawing src="a.svg" w="90" y="650"><key frame="1" x="10"/><key frame="12" x="333"/></drawing>
+          <rect x="900" w="300" h="300" fill="grass" mask="hole"/>
+          <circle name="hole" r="80" y="150"><key frame="1" x="850"/><key frame="12" x="1200"/></circle>
+          <text name="t" x="500" y="600" w="300" size="60" outline="white"/>
+        </symbol>)",
+                      {{"a.svg", R"(<svg viewBox="0 0 9 9"><circle cx="4" cy="4" r="4"/></svg>)"}});
+    Lines& lines = clip.add(std::make_unique<Lines>(stage, Color{0xFF0000}, 6));
+    const std::array<std::string, 3> texts{"Ế jỹ Ộ", "나는 苹果", ""};
+    constexpr PixelSize screen{700, 400};
+    for (int frame = 1; frame <= 14; ++frame, rig.tick()) {
+        clip.text("t").setText(texts[frame % 3]);
+        frame == 9 ? lines.clear() : lines.lineTo({frame * 80.0, frame % 2 * 300.0});
+        if (frame == 6) clip.child("low").raise();
+        clip.child("low").setVisible(frame != 10);
+        EXPECT_EQ(pixelsThatDiffer(rig.renderer.snapshot(screen), Renderer(stage).snapshot(screen)),
+                  0)
+            << frame;
+    }
+}
+
+TEST_F(Drawing, AStillStageDrawsNothingAndASmallChangeLittle) {
+    Clip& clip = show(R"(<symbol name="main" frames="5">
+                           <rect w="1280" h="800" fill="#102030"/><rect name="dot" w="10" h="10" fill="sun"/>
+                           <rect w="99" h="99" fill="sun" visible="false"><key x="0"/><key frame="5" x="99"/></rect>
+                         </symbol>)");
+    constexpr PixelSize screen{1920, 1080};
+    const Picture picture = rig.renderer.snapshot(screen);
+    EXPECT_EQ(picture.rgbAt(95, 500), 0);
+    EXPECT_EQ(picture.rgbAt(96, 500), 0x102030);
+    EXPECT_EQ(rig.renderer.toStage({960, 540}), (Point{640, 400}));
+    rig.tick(3);
+    EXPECT_EQ(rig.renderer.drawChanges(screen), 0);
+    clip.child("dot").setX(500);
+    EXPECT_THAT(rig.renderer.drawChanges(screen), testing::AllOf(testing::Gt(0), testing::Lt(999)));
+}
+
+TEST_F(Drawing, TextWrapsBetweenWordsAndShrinksToFit) {
+    TextField& wrapping = field(R"(w="200" size="40" wrap="true" align="right")");
+    for (const auto& [text, lines] : std::map<std::string, int>{{"apple", 1},
+                                                                {"a\nb", 2},
+                                                                {"bananas bananas bananas", 3},
+                                                                {"사과를 좋아해요 사과를", 3},
+                                                                {"我喜欢苹果和香蕉", 2},
+                                                                {"사\uFEFF과\xFF", 1}}) {
+        wrapping.setText(text);
+        EXPECT_EQ(wrapping.numLines(), lines) << text;
+        EXPECT_LE(wrapping.textWidth(), 200) << text;
+        EXPECT_NEAR(wrapping.textBounds().right(), 200, 0.01) << text;
+    }
+    TextField& shrinking = field(R"(w="200" size="40" shrink="true")");
+    shrinking.setText("Tôi thích những quả táo");
+    EXPECT_NEAR(shrinking.textWidth(), 190, 10);
+}
+
+TEST_F(Drawing, AColouredRunColoursOnlyItsOwnLetters) {
+    TextField& text = field(R"(size="200")");
+    text.setText("一一");
+    text.setColor(3, 6, Color{0xFF0000});
+    const Picture picture = rig.renderer.snapshot();
+    const auto columnHas = [&](int x, unsigned rgb) {
+        int y = 0;
+        while (y < 250 && picture.rgbAt(x, y) != rgb) ++y;
+        return y < 250;
+    };
+    EXPECT_TRUE(columnHas(100, 0xFFFFFF));
+    EXPECT_TRUE(columnHas(300, 0xFF0000));
+}
+
+}  // namespace
+}  // namespace vovo

@@ -1,0 +1,132 @@
+#include "StageTest.h"
+#include "container/resource/loadByteResource.h"
+#include "movie/Archive.h"
+#include "movie/Signature.h"
+
+namespace vovo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+class Loads : public StageTest {
+protected:
+    Bytes signedZip(const FileSet& files) const { return *sign(*zipFiles(files), keys.secretKey); }
+    FileSet wordWith(const std::string& name, const Bytes& contents) const {
+        FileSet files = word;
+        files[name] = contents;
+        return files;
+    }
+
+    const KeyPair keys = makeKeyPair();
+    const MovieLoader movies{stage.load, keys.publicKey};
+    const FileSet word{{"movie.xml", R"(<movie kind="word" root="apple"/>)"},
+                       {"a.xml", R"(<symbols><symbol name="apple" frames="7"/></symbols>)"}};
+};
+
+TEST_F(Loads, OneThatIsDroppedAtAnyPointNeverCallsBack) {
+    folder.write("a.txt", "text");
+    bool finished = false;
+    int steps = 0;
+    for (; !finished; ++steps) {
+        Handle load = stage.load.text("a.txt", [&](auto) { finished = true; });
+        for (int i = 0; i < steps; ++i) rig.workers.runOne() || rig.transport.runOne();
+        const bool finishedBefore = finished;
+        load.cancel();
+        rig.wait(1s);
+        ASSERT_EQ(finished, finishedBefore);
+    }
+    EXPECT_GT(steps, 3);
+}
+
+TEST_F(Loads, XmlIsReadInItsEncodingAndByItsNamespaces) {
+    Bytes utf16 = "\xFF\xFE";
+    for (const char16_t unit : std::u16string(u"<r xmlns:w='urn:w'><w:a>사과</w:a><a>b</a></r>")) {
+        utf16 += {static_cast<char>(unit), static_cast<char>(unit >> 8)};
+    }
+    folder.write("a.xml", utf16);
+    wiring += stage.load.xml("a.xml", [this](const Result<XmlElement>& root) {
+        heard = {root->textOf("a", "urn:w"), root->textOf("a")};
+    });
+    rig.settle();
+    EXPECT_EQ(news(), "사과 b");
+}
+
+TEST_F(Loads, AWriteLandsInTheDocumentsFolderAndCannotLeaveIt) {
+    const auto lines = diagnosticsOf([this] {
+        for (const char* name : {"새 폴더/a.txt", "../b.txt"}) {
+            wiring += stage.load.write(std::string(sharedStorage) + name, "text",
+                                       [this](auto outcome) { note(outcome ? "ok" : "failed")(); });
+        }
+        rig.settle();
+    });
+    EXPECT_EQ(news(), "ok failed");
+    EXPECT_EQ(lines.size(), 1);
+    EXPECT_EQ(*readFolder(folder.path), (FileSet{{"documents/새 폴더/a.txt", "text"}}));
+}
+
+TEST_F(Loads, TheResourceLoaderHoldsAMovieUntilItIsDestroyed) {
+    folder.write("a.movie", *MovieFile::pack(word, keys.secretKey));
+    loadByteResource resource(stage, movies);
+    std::unique_ptr<Clip> taken;
+    wiring += resource.progress.connect([this](auto at) { note(std::to_string(at.percent()))(); });
+    wiring += resource.complete.connect([&] {
+        heard.push_back(resource.content->symbolName());
+        taken = resource.eventObj->make(stage, "apple");
+        resource.destroy();
+    });
+    resource.loaderByteLoad("a", MovieKind::word);
+    rig.settle();
+    EXPECT_EQ(news(), "100 apple");
+    EXPECT_EQ(taken->totalFrames(), 7);
+}
+
+TEST_F(Loads, ABadMovieIsAFailedLoadWithOneLine) {
+    const Bytes zip = *zipFiles(word);
+    const auto changed = [](Bytes bytes, std::size_t at, const Bytes& with) {
+        return bytes.replace(at, with.size(), with);
+    };
+    const auto signedBytes = [this](const Bytes& bytes) { return *sign(bytes, keys.secretKey); };
+    const auto with = [this](const std::string& child, const std::string& name, const Bytes& file) {
+        FileSet files =
+            wordWith("b.xml", "<symbols><symbol name='b'>" + child + "</symbol></symbols>");
+        files[name] = file;
+        return signedZip(files);
+    };
+    ASSERT_TRUE(ok(rig.renderer.snapshot({9000, 1}).savePng(folder.path / "wide.png")));
+    const std::size_t sizeOfFirstFile = zip.find("PK\1\2") + 24;
+
+    const std::vector<std::pair<Bytes, std::string>> bad{
+        {"", "not signed"},
+        {zip, "not signed"},
+        {*sign(zip, makeKeyPair().secretKey), "signature is wrong"},
+        {changed(signedZip(word), 50, "?"), "signature is wrong"},
+        {signedBytes(zip.substr(0, zip.size() / 2)), "archive is broken"},
+        {signedBytes(changed(zip, 50, "???")), "damaged in the archive"},
+        {signedBytes(changed(zip, sizeOfFirstFile, "\xFF\xFF\xFF\x7F")), "unpacks to too much"},
+        {signedBytes(changed(zip, sizeOfFirstFile, "\x01")), "damaged in the archive"},
+        {signedZip({{"a.txt", "a"}}), "movie.xml is missing"},
+        {signedZip(wordWith("movie.xml", "<movie")), "malformed XML"},
+        {signedZip(wordWith("movie.xml", "<movie kind='code'/>")), "no known kind"},
+        {signedZip(wordWith("movie.xml", "<movie kind='font'/>")), "does not belong here"},
+        {signedZip(wordWith("a.xml", "<symbols/>")), "root symbol"},
+        {with("<picture src='p'/>", "p", *readFile(folder.path / "wide.png")), "too large"},
+        {with("<sound src='s'/>", "sounds/s.mp3", "noise"), "not a sound file"},
+    };
+    for (const auto& [file, reason] : bad) {
+        folder.write("a.movie", file);
+        loadByteResource resource(stage, movies);
+        wiring += resource.complete.connect(note("complete"));
+        wiring += resource.ioError.connect([this](auto) { note("failed")(); });
+        resource.loaderByteLoad("a", MovieKind::word);
+        EXPECT_THAT(diagnosticsOf([this] { rig.settle(); }),
+                    ElementsAre(AllOf(StartsWith("a.movie: "), HasSubstr(reason))));
+        EXPECT_EQ(news(), "failed");
+    }
+}
+
+}  // namespace
+}  // namespace vovo
