@@ -1,8 +1,10 @@
 #include <cubeb/cubeb.h>
 
 #include <algorithm>
+#include <future>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 #include "platform/AudioDevices.h"
 #include "platform/Diagnostics.h"
@@ -93,6 +95,8 @@ private:
     }
 
     bool connect() {
+        if (abandoning.valid() && abandoning.wait_for(0s) != std::future_status::ready)
+            return false;
         cubeb* opened = nullptr;
         if (!context && cubeb_init(&opened, "Vovo English", nullptr) == CUBEB_OK) {
             context.reset(opened);
@@ -129,11 +133,27 @@ private:
     void followSpeaker(Time now) {
         const std::int64_t mixed = mixer.mixedFrames();
         if (std::exchange(lastMixed, mixed) != mixed) lastProgress = now;
-        if (now - lastProgress > patience) return giveUpSpeaker();
+        if (now - lastProgress > patience) {
+            abandonDevices();
+            return giveUpSpeaker();
+        }
         std::uint64_t position = 0;
         const bool known = cubeb_stream_get_position(speaker.get(), &position) == CUBEB_OK;
         mixer.setHeardFrames(known ? mixedAtOpening + static_cast<std::int64_t>(position)
                                    : mixed - latencyFrames);
+    }
+
+    // Closing a stream waits for the sound server, which may never answer again.
+    void abandonDevices() {
+        std::packaged_task<void()> close([context = std::move(context),
+                                          speaker = std::move(speaker),
+                                          microphone = std::move(microphone)]() mutable {
+            microphone.reset();
+            speaker.reset();
+            context.reset();
+        });
+        abandoning = close.get_future();
+        std::thread(std::move(close)).detach();
     }
 
     // It is tried again after the next silence, in case one has been plugged in.
@@ -159,6 +179,7 @@ private:
     Time lastProgress{};
     bool speakerFailed = false;
     bool reported = false;
+    std::future<void> abandoning;
     std::unique_ptr<cubeb, Destroy> context;
     Stream speaker;
     Stream microphone;
