@@ -30,14 +30,15 @@ double placeInRow(std::size_t n, std::size_t count, double step) {
 // and the unit "xyz" is about each of its letters alone.
 std::vector<bool> unitLetters(const std::string& word, const std::string& letters) {
     std::vector<bool> marked(word.size());
-    const auto found = std::ranges::search(
-        word, letters, [](char ofWord, char wanted) { return wanted == '_' || wanted == ofWord; });
-    if (found.empty()) {
+    const auto found =
+        std::search(word.begin(), word.end(), letters.begin(), letters.end(),
+                    [](char ofWord, char wanted) { return wanted == '_' || wanted == ofWord; });
+    if (found == word.end()) {
         const auto single = word.find_first_of(letters);
         if (single != std::string::npos) marked[single] = true;
         return marked;
     }
-    const auto start = static_cast<std::size_t>(found.begin() - word.begin());
+    const auto start = static_cast<std::size_t>(found - word.begin());
     for (std::size_t i = 0; i < letters.size(); ++i) marked[start + i] = letters[i] != '_';
     return marked;
 }
