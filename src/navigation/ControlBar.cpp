@@ -1,5 +1,6 @@
 #include "navigation/ControlBar.h"
 
+#include "navigation/CourseYear.h"
 #include "navigation/SceneMoves.h"
 
 namespace vovo {
@@ -171,7 +172,7 @@ void ControlBar::backOneMenu() {
     }
     const bool fromStepChoice = frame == mainFrame::stepChoice;
     // The day menu turns the menu month into the calendar month each time it is entered.
-    if (fromStepChoice) state.choiceMonth = (state.choiceMonth + 9) % 12 + 1;
+    if (fromStepChoice) state.choiceMonth = menuMonthOf(state.choiceMonth);
     const bool toDayMenu = fromStepChoice && state.orgType != OrgType::persnol;
     shell.clip.gotoAndStop(toDayMenu ? mainFrame::dayMenu : mainFrame::monthMenu);
 }

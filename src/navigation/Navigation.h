@@ -3,6 +3,7 @@
 
 #include "core/MainShell.h"
 #include "navigation/ControlBar.h"
+#include "navigation/Menus.h"
 #include "navigation/StepScenes.h"
 
 namespace vovo {
@@ -13,6 +14,7 @@ public:
 
 private:
     ControlBar controlBar;
+    Menus menus;
     StepScenes stepScenes;
     Handles wiring;
 };

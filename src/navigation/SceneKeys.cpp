@@ -75,10 +75,6 @@ constexpr auto keyTable = std::to_array<KeyRow>({
 /// The game's own timeline shows its quiz from here on.
 constexpr int firstQuizFrame = 81;
 
-bool isBack(int code) {
-    return code == key::menu || code == key::backspace;
-}
-
 }  // namespace
 
 SceneKeys::SceneKeys(MainShell& shell, ControlBar& controlBar)
@@ -113,7 +109,7 @@ void SceneKeys::install(std::string name, std::function<void(int)> handler) {
 }
 
 void SceneKeys::titleKey(int code) {
-    if (isBack(code)) controlBar.Fmain();
+    if (key::isBack(code)) controlBar.Fmain();
     if (code == key::left) controlBar.Fprev();
     if (code == key::right) controlBar.Fnext();
     if (code == key::enter) skipTitle(shell);
@@ -123,7 +119,7 @@ void SceneKeys::mainKey(const KeyRow& row, int code) {
     const auto acts = [this](KeyRow::Arrow arrow) {
         return arrow == always || (arrow == inWholeRun && !shell.state.playOnePartState);
     };
-    if (isBack(code)) return controlBar.Fmain();
+    if (key::isBack(code)) return controlBar.Fmain();
     if (code == key::left && acts(row.left)) return controlBar.Fprev();
     if (code == key::right && acts(row.right)) return controlBar.Fnext();
 

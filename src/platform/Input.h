@@ -1,6 +1,7 @@
 // What the pointer, the keys and the input method report.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "platform/Geometry.h"
@@ -23,6 +24,15 @@ inline constexpr int menu = 16777234;
 
 constexpr int digit(int n) {
     return 48 + n;
+}
+
+constexpr std::optional<int> digitOf(int code) {
+    if (code < digit(0) || code > digit(9)) return std::nullopt;
+    return code - digit(0);
+}
+
+constexpr bool isBack(int code) {
+    return code == menu || code == backspace;
 }
 }  // namespace key
 

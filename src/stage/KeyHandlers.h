@@ -17,6 +17,11 @@ public:
     void add(const std::string& name, std::function<void(int code)> handler) {
         if (!has(name)) installed.emplace(name, keyDown.connect(std::move(handler)));
     }
+    /// Installs it until the handle is dropped.
+    Handle hold(const std::string& name, std::function<void(int code)> handler) {
+        add(name, std::move(handler));
+        return Handle([this, name] { remove(name); });
+    }
     void remove(const std::string& name) { installed.erase(name); }
     bool has(const std::string& name) const { return installed.contains(name); }
 

@@ -1,5 +1,6 @@
 #include "stage/Library.h"
 
+#include "platform/Text.h"
 #include "stage/SymbolReader.h"
 
 namespace vovo {
@@ -19,6 +20,12 @@ const Symbol* Library::find(std::string_view symbol) const {
 const Bytes* Library::file(std::string_view name) const {
     const auto found = files.find(name);
     return found == files.end() ? nullptr : &found->second;
+}
+
+std::vector<std::string> Library::lines(std::string_view name) const {
+    const Bytes* text = file(name);
+    if (!text) throw ArtError("the artwork has no file " + std::string(name));
+    return split(trimmed(*text), "\n");
 }
 
 Result<> Library::decodeSounds() const {

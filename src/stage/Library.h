@@ -27,6 +27,8 @@ public:
     const Symbol* find(std::string_view symbol) const;
     /// Null if there is no such file.
     const Bytes* file(std::string_view name) const;
+    /// The lines of a text file that must be there.
+    std::vector<std::string> lines(std::string_view name) const;
 
     /// Decodes the sounds that the symbols use, once; meant for a worker.
     Result<> decodeSounds() const;

@@ -1,0 +1,74 @@
+#include "navigation/Menus.h"
+
+#include "core/Calendar.h"
+#include "navigation/CourseYear.h"
+#include "navigation/DayMenu.h"
+#include "navigation/MonthMenu.h"
+
+namespace vovo {
+namespace {
+
+constexpr int elementaryStage = 5;
+
+}  // namespace
+
+Menus::Menus(MainShell& shell, ControlBar& bar)
+    : shell(shell), state(shell.state), titles(*shell.stage.art) {
+    onFrame(mainFrame::home, [this] { prepareHome(); });
+    onFrame(mainFrame::levelMenu, [this, &shell, &bar] {
+        shell.clip.clip("choice_step_mc").attach<LevelMenu>(shell, bar, home);
+    });
+    onFrame(mainFrame::monthMenu, [this, &shell, &bar] {
+        showCourseStage();
+        shell.clip.clip("choice_month_btn_set_mc").attach<MonthMenu>(shell, bar);
+    });
+    onFrame(mainFrame::dayMenu, [this, &shell, &bar] {
+        shell.clip.clip("day_set_mc").attach<DayMenu>(shell, bar);
+        showHeading();
+    });
+    onFrame(mainFrame::returnPoint, [this] {
+        state.dayPartStr = DayPart::Total;
+        showHeading();
+    });
+}
+
+void Menus::onFrame(int frame, Node::Listener script) {
+    wiring += shell.clip.onFrame(mainScene, frame, std::move(script));
+}
+
+void Menus::prepareHome() {
+    shell.loading_mc.hide();
+    state.total_state = false;
+    state.juniorState = false;
+}
+
+void Menus::showCourseStage() {
+    const Level level = state.choiceLevel;
+    shell.loading_mc.hide();
+    shell.clip.clip("stage_mc").gotoAndStop(level.elementary ? elementaryStage : level.number);
+
+    Clip& black_wall_mc = shell.clip.clip("black_wall_mc");
+    black_wall_mc.setVisible(state.inCollectionRun() || state.phonicsState);
+    black_wall_mc.child("black_in").setVisible(!state.phonicsState);
+}
+
+void Menus::showHeading() {
+    showCourseStage();
+    shell.clip.text("title_txt").setText(choiceTitle());
+    shell.clip.text("level_txt").setText(levelStr());
+}
+
+std::string Menus::choiceTitle() const {
+    if (!state.total_state) {
+        return titles.bookName(state.choiceLevel, FchangeMonth(state, state.choiceMonth));
+    }
+    const int last = *courseMonth(state, menuMonthOf(state.choiceMonth) - 1).studyMonth;
+    return fmt::format("Month {}, Month {}, Month {}", last - 2, last - 1, last);
+}
+
+std::string Menus::levelStr() const {
+    const auto studyMonth = courseMonth(state, menuMonthOf(state.choiceMonth)).studyMonth;
+    return studyMonth ? weekLabel(*studyMonth, state.choiceWeekNum) : "Review";
+}
+
+}  // namespace vovo
