@@ -4,6 +4,7 @@
 #include "navigation/CourseYear.h"
 #include "navigation/DayMenu.h"
 #include "navigation/MonthMenu.h"
+#include "navigation/StepChoice.h"
 
 namespace vovo {
 namespace {
@@ -23,12 +24,16 @@ Menus::Menus(MainShell& shell, ControlBar& bar)
         shell.clip.clip("choice_month_btn_set_mc").attach<MonthMenu>(shell, bar);
     });
     onFrame(mainFrame::dayMenu, [this, &shell, &bar] {
+        choiceStudyBoxNum = 1;
         shell.clip.clip("day_set_mc").attach<DayMenu>(shell, bar);
         showHeading();
     });
     onFrame(mainFrame::returnPoint, [this] {
         state.dayPartStr = DayPart::Total;
         showHeading();
+    });
+    onFrame(mainFrame::stepChoice, [this, &shell, &bar] {
+        shell.clip.clip("choice_step_set_mc").attach<StepChoice>(shell, bar, choiceStudyBoxNum);
     });
 }
 

@@ -1,4 +1,4 @@
-// Opens each menu on its frame, from the home screen to the day menu, and keeps what they share.
+// Opens each menu on its frame, from the home screen to the step choice, and keeps what they share.
 #pragma once
 
 #include "navigation/CourseTitles.h"
@@ -22,6 +22,7 @@ private:
     SessionState& state;
     const CourseTitles titles;
     LevelMenu::Memory home;
+    int choiceStudyBoxNum = 1;
     Handles wiring;
 };
 

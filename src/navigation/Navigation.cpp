@@ -3,8 +3,8 @@
 namespace vovo {
 
 Navigation::Navigation(MainShell& shell, StepCatalog steps)
-    : controlBar(shell), menus(shell, controlBar), stepScenes(shell, controlBar, std::move(steps)) {
-    wiring += shell.clip.onFrame(mainScene, mainFrame::stepChoice, [&shell] { shell.clip.stop(); });
-}
+    : controlBar(shell),
+      menus(shell, controlBar),
+      stepScenes(shell, controlBar, std::move(steps)) {}
 
 }  // namespace vovo

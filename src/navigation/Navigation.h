@@ -16,7 +16,6 @@ private:
     ControlBar controlBar;
     Menus menus;
     StepScenes stepScenes;
-    Handles wiring;
 };
 
 }  // namespace vovo

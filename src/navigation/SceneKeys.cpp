@@ -82,12 +82,8 @@ SceneKeys::SceneKeys(MainShell& shell, ControlBar& controlBar)
       controlBar(controlBar),
       following(shell.clip.onEveryFrame([this] { followTimeline(); })) {}
 
-SceneKeys::~SceneKeys() {
-    shell.stage.keys.remove(installed);
-}
-
 void SceneKeys::followTimeline() {
-    shell.stage.keys.remove(std::exchange(installed, {}));
+    installed.cancel();
     const auto row =
         std::ranges::find(keyTable, fromString<Scene>(shell.clip.currentScene()), &KeyRow::scene);
     if (row == keyTable.end()) return;
@@ -97,15 +93,11 @@ void SceneKeys::followTimeline() {
     const std::string name = fmt::format("FstudyKey{}", row->k);
     const bool hasTitle = row->scene != Scene::intro;
     if (layout.keys <= frame && frame < layout.end) {
-        install(hasTitle ? name + "_m" : name, [this, row](int code) { mainKey(*row, code); });
+        installed = shell.stage.keys.hold(hasTitle ? name + "_m" : name,
+                                          [this, row](int code) { mainKey(*row, code); });
     } else if (hasTitle && frame == sceneFrame::title) {
-        install(name + "_p", [this](int code) { titleKey(code); });
+        installed = shell.stage.keys.hold(name + "_p", [this](int code) { titleKey(code); });
     }
-}
-
-void SceneKeys::install(std::string name, std::function<void(int)> handler) {
-    installed = std::move(name);
-    shell.stage.keys.add(installed, std::move(handler));
 }
 
 void SceneKeys::titleKey(int code) {
@@ -128,7 +120,7 @@ void SceneKeys::mainKey(const KeyRow& row, int code) {
     if (!step) return;
     if (code == key::enter) return pauseOrResume(row, *step);
 
-    const int digit = code - key::digit(0);
+    const int digit = key::digitOf(code).value_or(0);
     if (digit < 1 || digit > std::ssize(row.digits)) return;
     const bool beforeQuiz =
         row.scene == Scene::game && shell.clip.clip("mc").currentFrame() < firstQuizFrame;

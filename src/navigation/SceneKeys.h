@@ -11,12 +11,9 @@ struct KeyRow;
 class SceneKeys {
 public:
     SceneKeys(MainShell& shell, ControlBar& controlBar);
-    SceneKeys(const SceneKeys&) = delete;
-    ~SceneKeys();
 
 private:
     void followTimeline();
-    void install(std::string name, std::function<void(int code)> handler);
     void titleKey(int code);
     void mainKey(const KeyRow& row, int code);
     void pauseOrResume(const KeyRow& row, LessonStep& step);
@@ -24,7 +21,7 @@ private:
 
     MainShell& shell;
     ControlBar& controlBar;
-    std::string installed;
+    Handle installed;
     Handle following;
 };
 

@@ -26,4 +26,9 @@ inline SceneList sceneList(const SessionState& state) {
 
 DayPart dayPartOf(StudyType type);
 
+/// The place in the list of its `step`-th step. The intro is none: only all-play reaches it.
+inline int placeOfStep(SceneList list, int step) {
+    return list.front() == Scene::intro ? step + 1 : step;
+}
+
 }  // namespace vovo

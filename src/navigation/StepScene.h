@@ -27,6 +27,8 @@ struct SceneHosting {
 struct StepScene {
     Scene scene;
     std::string_view title;
+    /// For its box on the step-choice screen.
+    std::string_view chineseTitle;
     SceneHosting hosting{};
     /// The collection plays it too, without its title.
     bool inCollection = false;

@@ -30,6 +30,13 @@ public:
         AniDance aniDance{};
         StudyType day = StudyType::total;
     };
+    /// From the start of the application to the step-choice screen, by the pointer. Where there is
+    /// a login box, it logs in as "demo".
+    void openStepChoice(const Choice& choice);
+    /// From the step-choice screen to the scene's first frame, as a single step.
+    void chooseStep(std::string_view scene, const Choice& choice);
+    /// On to the main frame of the current scene.
+    void skipTitle();
     /// From the start of the application to the scene's main frame, as a single step, with the
     /// title skipped. The step has been made, and its first loads have ended.
     void openStep(const Choice& choice, std::string_view scene);

@@ -1,6 +1,6 @@
 // The way through the menus.
 #include "course/Course.h"
-#include "navigation/SceneMoves.h"
+#include "navigation/SceneList.h"
 #include "navigation/StepScene.h"
 
 namespace vovo {
@@ -11,41 +11,81 @@ Level firstLevelOf(CourseKind course) {
     return Level{course == CourseKind::singAndDance ? 1 : 2};
 }
 
+std::string_view dayButton(StudyType day) {
+    if (day == StudyType::day_A) return "day_1";
+    return day == StudyType::day_B ? "day_2" : "allplay_btn";
+}
+
+std::string_view reviewButton(ReviewChoice review) {
+    return std::array{"all_btn", "a_btn", "b_btn", "c_btn", "all_btn"}[static_cast<int>(review)];
+}
+
+std::string_view songButton(const Course::Choice& choice) {
+    if (choice.review == ReviewChoice::ALL) return "all_btn";
+    return std::array{"all_btn", "song_btn", "dance_btn"}[static_cast<int>(choice.aniDance)];
+}
+
+/// Clicks it once it has come into view.
+void clickSoon(Course& course, const std::string& path) {
+    std::ignore = course.rig.runUntil(
+        [&] {
+            const Node* node = course.shell.clip.find(path);
+            return node && course.rig.reach(*node);
+        },
+        300);
+    course.run("click " + path);
+}
+
 }  // namespace
+
+void Course::openStepChoice(const Choice& choice) {
+    if (const Node* box = shell.clip.find("login_box_mc"); box && box->showing()) {
+        run("type demo\n key 13");
+    }
+    run("until Main 3 1000");
+    const bool vietnamese = choice.lan == Language::vie;
+    clickSoon(*this,
+              fmt::format("lan_choice_mc.{}_btn", vietnamese ? "viet" : toString(choice.lan)));
+    clickSoon(*this, fmt::format("choice_step_mc.step_{}_mc", choice.level.number));
+    clickSoon(*this, fmt::format("choice_month_btn_set_mc.mc.btn_{}", choice.month));
+    if (get("num_mc.visible") == "true")
+        clickSoon(*this, fmt::format("num_mc.btn_{}", choice.week));
+    run("until Main 5 10");
+    if (state.orgType != OrgType::persnol) {
+        clickSoon(*this, fmt::format("day_set_mc.{}", dayButton(choice.day)));
+    }
+    run("until Main 7 10");
+}
+
+void Course::chooseStep(std::string_view scene, const Choice& choice) {
+    const SceneList list = sceneList(courseOf(state.choiceLevel), dayPartOf(state.studyType));
+    const auto place = std::ranges::find(list, fromString<Scene>(scene)) - list.begin() + 1;
+    const std::string panel = "choice_step_set_mc.";
+    clickSoon(*this, fmt::format("{}step_A_{}", panel, place - placeOfStep(list, 0)));
+
+    for (const auto& [popup, button] : {std::pair{"review_pop_mc", reviewButton(choice.review)},
+                                        std::pair{"song_dance_pop_mc", songButton(choice)}}) {
+        if (const Node* asking = shell.clip.find(panel + popup); asking && asking->visible()) {
+            clickSoon(*this, fmt::format("{}{}.{}", panel, popup, button));
+        }
+    }
+}
+
+void Course::skipTitle() {
+    const std::string scene = shell.clip.currentScene();
+    const int main = stepScene(fromString<Scene>(scene).value()).layout.main;
+    if (shell.clip.currentFrame() == sceneFrame::loading && main > sceneFrame::title) rig.tick();
+    if (shell.isOn(scene, sceneFrame::title)) run("click mc.skip_mc.btn");
+    run(fmt::format("until {} {} 10", scene, main));
+}
 
 void Course::openStep(const Choice& choice, std::string_view name) {
     const Scene scene = fromString<Scene>(name).value();
-    const Level level = choice.level.number ? choice.level : firstLevelOf(courseOf(scene));
-    run("until Main 3");
-    state.choiceLevel = level;
-    state.cLevel = level.folder();
-    state.juniorState = level.elementary;
-    state.rootFolader = level.elementary ? state.rootFolader_Ele : state.rootFolader_ori;
-    state.choiceLan = choice.lan;
-    state.choiceMonth = (choice.month + 1) % 12 + 1;
-    state.choiceWeekNum = choice.week;
-    if (state.isAcademy() && !level.elementary) state.review_month_minus = (choice.month - 1) / 4;
-    state.total_state = isReviewMonth(state);
-    state.reviewChoice = choice.review;
-    if (state.total_state && choice.review == ReviewChoice::none)
-        state.reviewChoice = ReviewChoice::ALL;
-    state.choice_Ani_Dance = choice.aniDance;
-    state.studyType = choice.day;
-    state.dayPartStr = dayPartOf(choice.day);
-    state.playOnePartState = true;
-    shell.weekDataLoader.FloadXmlStart();
-    rig.settle();
-    const SceneList list = sceneList(state);
-    const int place = int(std::ranges::find(list, scene) - list.begin()) + 1;
-    rig.stage.handle([&] {
-        enterEntry(shell, list, place);
-        if (scene != Scene::intro && shell.clip.currentFrame() == sceneFrame::loading) {
-            shell.clip.gotoAndStop(sceneFrame::title);
-            skipTitle(shell);
-        }
-    });
-    run(fmt::format("until {} {}", name, stepScene(scene).layout.main));
-    rig.settle();
+    Choice whole = choice;
+    if (whole.level == Level{}) whole.level = firstLevelOf(courseOf(scene));
+    openStepChoice(whole);
+    scene == Scene::intro ? rig.key(key::digit(1)) : chooseStep(name, whole);
+    skipTitle();
 }
 
 }  // namespace vovo

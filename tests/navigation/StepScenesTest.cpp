@@ -1,15 +1,165 @@
-#include "course/Course.h"
-#include "navigation/StepScene.h"
+#include "ProbedCourse.h"
+#include "navigation/SceneList.h"
 
 namespace vovo {
 namespace {
 
-TEST(StepScenes, EverySceneOpens) {
-    for (const StepScene& row : stepScenes()) {
-        Course course;
-        course.openStep({}, toString(row.scene));
-        EXPECT_TRUE(course.shell.isOn(toString(row.scene), row.layout.main));
+using testing::ElementsAre;
+
+TEST(StepScenes, ATitleShowsForSeventyFramesAndThenTheStepRuns) {
+    ProbedCourse course;
+    course.openStepChoice({.level = Level{3}});
+    course.chooseStep("03_Story_Words", {});
+    course.run("until 03_Story_Words 2\n tick 69");
+    EXPECT_EQ(course.place(), "03_Story_Words 2");
+    EXPECT_EQ(course.get("mc.title_mc.title_back_mc.title_txt.text"), "Story Words");
+    EXPECT_EQ(course.get("con_btn_set_mc.stepName_txt.text"), "Story Words");
+    EXPECT_EQ(course.get("mc.bg_mc.frame"), "3");
+    EXPECT_EQ(course.shell.step(), nullptr);
+
+    course.rig.tick(2);
+    EXPECT_NE(course.shell.step(), nullptr);
+    course.rig.tick(200);
+    EXPECT_EQ(course.place(), "03_Story_Words 3");
+}
+
+TEST(StepScenes, NoTitleShowsInAnAcademyOrWhenTitlesAreOff) {
+    ProbedCourse academy({"orgMode=ACA"});
+    academy.openStepChoice({.level = Level{2}});
+    academy.chooseStep("03_Story_Words", {});
+    EXPECT_EQ(academy.place(), "03_Story_Words 3");
+
+    ProbedCourse course;
+    course.openStepChoice({.level = Level{2}});
+    course.state.studyTitleShowMode = false;
+    course.chooseStep("03_Story_Words", {});
+    course.rig.tick(2);
+    EXPECT_EQ(course.place(), "03_Story_Words 3");
+}
+
+TEST(StepScenes, ASpeakAlongRestartMakesAFreshStepInTheLanguageThatWasChosen) {
+    const std::pair<const char*, std::function<void(Clip&)>> restarts[] = {
+        {"04_Role_Play", [](Clip& shell) { shell.gotoAndPlay(6); }},
+        {"04_Role_Play", [](Clip& shell) { shell.gotoAndPlay("roleRestart"); }},
+        {"13_Song_Play", [](Clip& shell) { shell.gotoAndPlay("roleRestart3"); }},
+        {"17_Word_Play", [](Clip& shell) { shell.gotoAndPlay("restart4"); }},
+    };
+    for (const auto& [scene, restart] : restarts) {
+        SCOPED_TRACE(scene);
+        // An academy passes no title frame, and must forget the language all the same.
+        ProbedCourse course({"orgMode=ACA"});
+        course.openStep({}, scene);
+        const std::string mainFrame = course.place();
+        course.state.choiceLanBackUp = Language::chi;
+        restart(course.shell.clip);
+        course.rig.tick(10);
+        EXPECT_EQ(course.place(), mainFrame);
+        EXPECT_EQ(course.state.choiceLanBackUp, Language::chi);
+        course.rig.key(key::digit(1));
+        EXPECT_EQ(course.asked(), "FremoveEvent FchangeKey");
+
+        course.rig.key(key::menu);
+        course.run("until Main 7");
+        course.chooseStep(scene, {});
+        EXPECT_EQ(course.state.choiceLanBackUp, std::nullopt);
     }
+}
+
+TEST(StepScenes, TheLoadingDisplayCoversAnOnlineMovieAndLeavesWithItsScene) {
+    ProbedCourse offline;
+    offline.openStep({}, "02_Musical_Story");
+    EXPECT_FALSE(offline.shows("loading_mc"));
+
+    ProbedCourse online({"productType=BtoC_online"});
+    online.openStep({}, "02_Musical_Story");
+    EXPECT_TRUE(online.shows("loading_mc"));
+    online.rig.tick(30);
+    online.clickBar("next_btn");
+    EXPECT_EQ(online.place(), "03_Story_Words 1");
+    EXPECT_FALSE(online.shows("loading_mc"));
+}
+
+TEST(StepScenes, NoWayOutOfAnyFrameLeavesAKeyHandlerOrAStepBehind) {
+    for (const Level level : {Level{1}, Level{2}, Level::step(5)}) {
+        ProbedCourse course;
+        course.openStep({.level = level}, toString(sceneList(courseOf(level), DayPart::Total)[1]));
+        Clip& timeline = course.shell.clip;
+        const SceneList list = sceneList(course.state);
+        for (int place = 1; place <= std::ssize(list); ++place) {
+            const StepScene& row = stepScene(list[place - 1]);
+            for (int frame = 1; frame < row.layout.end; ++frame) {
+                for (const std::string_view way :
+                     {"main_btn", "vovo_btn", "prev_btn", "next_btn"}) {
+                    SCOPED_TRACE(fmt::format("{} {} by {}", toString(row.scene), frame, way));
+                    course.state.nowStudyNum = place;
+                    course.rig.stage.handle([&] {
+                        timeline.gotoAndStop(mainFrame::returnPoint, mainScene);
+                        for (int on = 1; on <= frame; ++on)
+                            timeline.gotoAndStop(on, toString(row.scene));
+                    });
+                    const auto before = course.rig.stage.keys.names();
+                    EXPECT_LE(before.size(), level.elementary ? 0 : 1);
+                    const bool hadStep = course.shell.step() != nullptr;
+                    course.asked();
+
+                    course.clickBar(way);
+                    const auto after = course.rig.stage.keys.names();
+                    if (timeline.currentScene() == toString(row.scene)) {
+                        EXPECT_EQ(after, before);
+                        continue;
+                    }
+                    EXPECT_EQ(course.asked(), hadStep ? "FremoveEvent" : "");
+                    if (course.place() == "00_Intro 1") {
+                        EXPECT_THAT(after, ElementsAre("FstudyKey0"));
+                    } else {
+                        EXPECT_THAT(after, ElementsAre());
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(StepScenes, ACollectionItemSkipsItsTitleAndEndsOnTheHomeScreen) {
+    struct Item {
+        Level level;
+        int place;
+        const char* scene;
+    };
+    for (const Item& item : {Item{{1}, 4, "15_Word_Chant 3"}, Item{{6}, 5, "05_Story_Song 3"}}) {
+        ProbedCourse course;
+        course.openStepChoice({.level = Level{2}});
+        course.state.choiceLevel = item.level;
+        course.state.storageState = StorageState::song;
+        course.state.storage_nowStudyNum = item.place;
+        course.shell.clip.gotoAndPlay(mainFrame::returnPoint);
+        course.rig.tick();
+        EXPECT_EQ(course.place(), item.scene);
+        EXPECT_EQ(course.get("con_btn_set_mc.stepName_txt.text"), "");
+        for (const char* hidden : {"vovo_btn", "prev_btn", "next_btn"}) {
+            EXPECT_FALSE(course.barShows(hidden)) << hidden;
+        }
+        course.clickBar("stop_btn");
+        EXPECT_EQ(course.asked(), "Fstop");
+
+        course.finishStep();
+        EXPECT_EQ(course.place(), "Main 2");
+        EXPECT_TRUE(course.state.storageIng);
+    }
+}
+
+TEST(StepScenes, APhonicsUnitPlaysItsTwoWordStepsWithOnlyAWayBack) {
+    ProbedCourse course;
+    course.openStepChoice({.level = Level{1}});
+    course.state.phonicsState = true;
+    course.shell.clip.gotoAndPlay(mainFrame::returnPoint);
+    course.rig.tick();
+    EXPECT_TRUE(course.barShows("main_btn"));
+    for (const char* hidden : {"vovo_btn", "prev_btn", "next_btn"}) {
+        EXPECT_FALSE(course.barShows(hidden)) << hidden;
+    }
+    EXPECT_EQ(course.playRun(), "21 22");
+    EXPECT_EQ(course.place(), "Main 3");
 }
 
 }  // namespace
