@@ -32,7 +32,7 @@ SentenceText::SentenceText(Clip& clip, SentenceLayout layout)
 
 void SentenceText::show(std::string_view text, Language language) {
     if (language == Language::chi) {
-        FsetChiBlock(sentenceSyllables(text));
+        FsetChiBlock(sentenceSyllables(layout.lineMarks ? replaced(text, "@", "") : text));
         return;
     }
     clear();

@@ -13,7 +13,7 @@ struct SentenceLayout {
     /// The same for the Chinese rows, of which there are at most two.
     std::vector<double> rowY{};
     std::size_t firstRowBlocks = 24;
-    /// "@" breaks the line.
+    /// "@" breaks the line. Chinese, whose rows go by their blocks, only leaves it out.
     bool lineMarks = false;
     std::optional<Color> blockColor{};
     std::string_view englishField = "txt";

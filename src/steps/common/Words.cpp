@@ -30,14 +30,15 @@ Word withoutSenseNumber(Word word) {
     return word;
 }
 
-std::vector<Word> phonicsWords(const SessionState& state) {
+std::vector<Word> phonicsWords(const SessionState& state,
+                               SoundNames (*soundNames)(const std::string&)) {
     const std::string root = contentRoot(state);
     std::vector<Word> words;
     for (const std::string& text : state.phonicsWordsAry) {
         words.push_back({
             .text = {.eng = text},
             .picture = fmt::format("{}/words/jpg/{}.jpg", root, lowerCase(text)),
-            .sound = {soundAddresses(root, Language::eng, elementaryWordSoundRule(text, {}))},
+            .sound = {soundAddresses(root, Language::eng, soundNames(text))},
         });
     }
     return words;
@@ -70,7 +71,10 @@ std::vector<Word> animatedWords(MainShell& shell, int /*reviewNum*/) {
 
 std::vector<Word> elementaryWords(MainShell& shell, int /*reviewNum*/) {
     const SessionState& state = shell.state;
-    if (state.phonicsState) return phonicsWords(state);
+    if (state.phonicsState) {
+        return phonicsWords(
+            state, [](const std::string& word) { return elementaryWordSoundRule(word, {}); });
+    }
 
     const std::string folder = elementaryWeekFolder(state, "01_Word");
     const HalfList half = chosenHalf(state, shell.weekData, "words");
@@ -87,6 +91,13 @@ std::vector<Word> elementaryWords(MainShell& shell, int /*reviewNum*/) {
         words.push_back(withoutSenseNumber(std::move(word)));
     }
     return words;
+}
+
+std::vector<Word> wordsToShadow(MainShell& shell) {
+    if (!shell.state.phonicsState) return elementaryWords(shell, 1);
+    return phonicsWords(shell.state, [](const std::string& word) {
+        return SoundNames{word, lowerCase(word)};
+    });
 }
 
 }  // namespace vovo

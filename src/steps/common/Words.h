@@ -23,4 +23,7 @@ std::vector<Word> animatedWords(MainShell& shell, int reviewNum);
 /// The elementary course: half of the week's words, or in phonics mode those of the unit.
 std::vector<Word> elementaryWords(MainShell& shell, int reviewNum);
 
+/// The same, except that the sound of a phonics word is first asked for as the word is spelt.
+std::vector<Word> wordsToShadow(MainShell& shell);
+
 }  // namespace vovo

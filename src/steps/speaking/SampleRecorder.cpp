@@ -13,7 +13,7 @@ constexpr std::ptrdiff_t framesPerRequest = 8192;
 bool SampleRecorder::FrecordStart() {
     discard();
     if (stage.microphone.names().empty()) {
-        diagnose("there is no microphone: nothing is recorded");
+        diagnose("there is no microphone: 마이크 연결을 확인해 주세요.");
         return false;
     }
     listening = stage.microphone.listen(

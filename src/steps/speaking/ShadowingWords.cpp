@@ -5,6 +5,8 @@
 namespace vovo {
 namespace {
 
+using Hint = VoiceButtons::Hint;
+
 constexpr int startFrame = 12;
 constexpr int soundEnterFrameNum = 26;
 
@@ -23,6 +25,7 @@ ShadowingWords::ShadowingWords(MainShell& shell, Clip& clip)
       start_txt_move_mc(clip.clip("start_txt_move_mc")),
       effect_mc(clip.clip("effect_mc")),
       buttons(clip),
+      listening_mc(clip.clip("listening_mc")),
       soundLoad(shell.stage.load),
       gap(clip),
       recorder(shell.stage, [this] { FrecordStop(); }),
@@ -38,12 +41,11 @@ ShadowingWords::ShadowingWords(MainShell& shell, Clip& clip)
 }
 
 void ShadowingWords::FloadMovieInfor() {
-    shell.stage.load.textDecoding = TextDecoding::systemCodePage;
-    words = elementaryWords(shell, 1);
+    words = wordsToShadow(shell);
     if (words.empty()) return;
 
     clip.stop();
-    wiring += clip.child("native_btn").onClick([this] { FloadSound(true); });
+    wiring += buttons.native_btn.onClick([this] { FloadSound(true); });
     wiring += buttons.record_btn.onClick([this] { FrecordStart(); });
     wiring += buttons.recordStop_btn.onClick([this] { FrecordStop(); });
     wiring += buttons.my_voice_btn.onClick([this] { FplayMyVoice(); });
@@ -62,7 +64,7 @@ void ShadowingWords::Fnext() {
 }
 
 void ShadowingWords::turnPage(int by) {
-    buttons.showPlayHint(false);
+    buttons.showHint(Hint::none);
     if (nowNum == 0 || nowNum + by < 1 || nowNum + by > std::ssize(words)) return;
     setPaused(false);
     start_txt_move_mc.add(by);
@@ -105,7 +107,7 @@ void ShadowingWords::playNative(int nowRepeatNum, bool byListenButton) {
                       [=, this] { playNative(nowRepeatNum + 1, byListenButton); });
         } else {
             setPaused(false);
-            if (!byListenButton) buttons.showRecordHint(true);
+            if (!byListenButton) buttons.showHint(Hint::record);
         }
     });
 }
@@ -121,8 +123,7 @@ void ShadowingWords::silence() {
 void ShadowingWords::FrecordStart() {
     if (!recorder.FrecordStart()) return;
     silence();
-    scoring.cancel();
-    effect_mc.reset();
+    dropVerdict();
     shell.stage.sounds.stopAll();
     buttons.showRecording(true);
 }
@@ -142,6 +143,11 @@ void ShadowingWords::showVerdict(Verdict verdict) {
     praiseEnd = effect_mc.clip.child("mc").on("effect_end", [this] { FplayMyVoice(); });
 }
 
+void ShadowingWords::dropVerdict() {
+    scoring.cancel();
+    effect_mc.reset();
+}
+
 void ShadowingWords::FplayMyVoice() {
     if (recorder.recordIng() || !recording) return;
     silence();
@@ -153,21 +159,19 @@ void ShadowingWords::FplayMyVoice() {
 void ShadowingWords::FplayMyVoiceStop() {
     silence();
     shell.stage.sounds.stopAll();
-    buttons.showPlayHint(true);
+    buttons.showHint(Hint::play);
 }
 
 void ShadowingWords::FremoveEvent_nomal() {
     silence();
     picture.cancel();
     recorder.discard();
-    scoring.cancel();
-    effect_mc.reset();
     buttons.showRecording(false);
-    buttons.showPlayHint(false);
 }
 
 void ShadowingWords::FremoveEvent() {
     FremoveEvent_nomal();
+    dropVerdict();
     wiring.cancel();
     nowNum = 0;
 }

@@ -12,6 +12,7 @@
 #include "steps/common/RepeatCount.h"
 #include "steps/common/SoundLoad.h"
 #include "steps/common/WordText.h"
+#include "steps/speaking/ListeningSign.h"
 #include "steps/speaking/SampleRecorder.h"
 #include "steps/speaking/SpeechScoring.h"
 #include "steps/speaking/VoiceButtons.h"
@@ -45,6 +46,7 @@ private:
     void FrecordStart();
     void FrecordStop();
     void showVerdict(Verdict verdict);
+    void dropVerdict();
     void FplayMyVoice();
     void FplayMyVoiceStop();
     void FremoveEvent_nomal();
@@ -60,6 +62,7 @@ private:
     StarCounter start_txt_move_mc;
     EffectContainer effect_mc;
     VoiceButtons buttons;
+    ListeningSign listening_mc;
 
     std::vector<Word> words;
     /// The word that is showing, from 1; 0 before the start.

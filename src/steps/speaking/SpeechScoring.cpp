@@ -43,7 +43,7 @@ std::string scoringSentence(std::string_view text, Language language) {
 int scoreIn(const XmlElement& reply, Language language) {
     const XmlElement* result = language == Language::chi ? reply.first("r") : &reply;
     const XmlElement* info = result ? result->first("sentenceinfo") : nullptr;
-    const std::string text = info ? info->textOf("score") : "";
+    const std::string text = info ? trimmed(info->textOf("score")) : "";
     const char* const end = text.data() + text.size();
     double score = 0;
     if (std::from_chars(text.data(), end, score).ptr != end || std::isnan(score)) return 0;
@@ -51,7 +51,7 @@ int scoreIn(const XmlElement& reply, Language language) {
 }
 
 SpeechScoring::SpeechScoring(MainShell& shell, Node& loading_mc)
-    : shell(shell), loading_mc(loading_mc) {
+    : loading_mc(loading_mc), shell(shell) {
     loading_mc.hide();
 }
 

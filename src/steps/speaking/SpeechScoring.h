@@ -20,7 +20,6 @@ enum class Verdict {
 
 class SpeechScoring {
 public:
-    /// `loading_mc` shows while a request runs.
     SpeechScoring(MainShell& shell, Node& loading_mc);
 
     /// Abandons an earlier request. `done` is never called before this has returned.
@@ -28,9 +27,11 @@ public:
                            std::function<void(Verdict)> done);
     void cancel();
 
+    /// It shows while a request runs.
+    Node& loading_mc;
+
 private:
     MainShell& shell;
-    Node& loading_mc;
     Handle urlLoader;
 };
 

@@ -1,4 +1,5 @@
-// The record and own-voice buttons of a speaking step. Each has its stop button in the same place.
+// The listen, record and own-voice buttons of a shadowing step. A stop button takes the place of
+// the button whose work it ends.
 #pragma once
 
 #include "stage/Clip.h"
@@ -7,28 +8,21 @@ namespace vovo {
 
 class VoiceButtons {
 public:
+    /// The button that a ring invites the learner to press next.
+    enum class Hint { none, listen, record, play };
+
     explicit VoiceButtons(Clip& step);
 
-    /// While the microphone is listening, a ring around the stop button follows the voice.
+    /// Either way, it ends the hint.
     void showRecording(bool recording);
     void showPlaying(bool playing);
-    /// Invites the learner to record.
-    void showRecordHint(bool show) { setHint(record_frame_mc, show); }
-    /// Invites the learner to listen again.
-    void showPlayHint(bool show) { setHint(play_frame_mc, show); }
+    void showHint(Hint hint);
 
+    Clip& native_btn;
     Clip& record_btn;
     Clip& recordStop_btn;
     Clip& my_voice_btn;
     Clip& my_voice_stop_btn;
-
-private:
-    static void setHint(Clip& hint, bool show);
-
-    Clip& record_frame_mc;
-    Clip& play_frame_mc;
-    Node& level_mc;
-    Handle metering;
 };
 
 }  // namespace vovo
