@@ -30,22 +30,27 @@ bool isReviewMonth(const SessionState& state) {
            (month == 6 || month == 10 || month == 2);
 }
 
+int reviewedMonth(const SessionState& state, int reviewSet) {
+    return wrapped(FchangeMonth(state, state.choiceMonth) - reviewedMonths + reviewSet);
+}
+
 int passCount(const SessionState& state, ReviewForm form) {
     if (!reviews(state)) return 1;
     return passesPerMonth(form) * (state.reviewChoice == ReviewChoice::ALL ? reviewedMonths : 1);
 }
 
 ContentPass contentPass(const SessionState& state, ReviewForm form, int reviewNum) {
-    const int month = FchangeMonth(state, state.choiceMonth);
-    if (!reviews(state)) return {month, halfOfWeek(state.choiceWeekNum), std::nullopt};
+    const ContentPass plain{FchangeMonth(state, state.choiceMonth), halfOfWeek(state.choiceWeekNum),
+                            std::nullopt};
+    if (!reviews(state) || reviewNum < 1) return plain;
 
     const int pass = reviewNum - 1;
     const int set = state.reviewChoice == ReviewChoice::ALL
                         ? pass / passesPerMonth(form)
                         : static_cast<int>(state.reviewChoice) - static_cast<int>(ReviewChoice::A);
+    if (set >= reviewedMonths) return plain;
     const bool secondHalf = pass % passesPerMonth(form) == 1;
-    return {wrapped(month - reviewedMonths + set),
-            secondHalf ? MonthHalf::weeks34 : MonthHalf::weeks12, set};
+    return {reviewedMonth(state, set), secondHalf ? MonthHalf::weeks34 : MonthHalf::weeks12, set};
 }
 
 }  // namespace vovo

@@ -29,6 +29,9 @@ int FchangeMonth(const SessionState& state, int month);
 /// Whether the chosen calendar month replays the three before it.
 bool isReviewMonth(const SessionState& state);
 
+/// The content month of a reviewed month, from 0 (set A, the oldest) to 2.
+int reviewedMonth(const SessionState& state, int reviewSet);
+
 /// How a step walks through a review: two passes for each reviewed month, one for each half, or
 /// just one.
 enum class ReviewForm { sixPass, threePass };
@@ -47,7 +50,8 @@ struct ContentPass {
 /// How many passes a step of that form makes: 1 outside a review month.
 int passCount(const SessionState& state, ReviewForm form);
 
-/// The review rotation and the review-month rule, for the pass `reviewNum`, counted from 1.
+/// The review rotation and the review-month rule, for the pass `reviewNum`, counted from 1. A pass
+/// beyond those of "ALL" reviews nothing.
 ContentPass contentPass(const SessionState& state, ReviewForm form, int reviewNum);
 
 }  // namespace vovo

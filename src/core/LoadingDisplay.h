@@ -11,12 +11,19 @@ namespace vovo {
 
 class LoadingDisplay {
 public:
-    explicit LoadingDisplay(Clip& clip) : clip(clip), per_txt(clip.text("per_txt")) {}
+    explicit LoadingDisplay(Clip& clip) : clip(clip), per_txt(clip.text("per_txt")) {
+        clip.setHeld(!clip.visible());
+    }
 
-    void show() { clip.show(); }
-    /// The next load does not start out at this one's percentage.
+    void show() {
+        clip.show();
+        clip.setHeld(false);
+    }
+    /// Its motion rests, and the next load starts it and the percentage afresh.
     void hide() {
         clip.hide();
+        clip.setHeld(true);
+        clip.gotoAndPlay(1);
         per_txt.setText("");
     }
 

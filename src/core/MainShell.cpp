@@ -47,7 +47,10 @@ void MainShell::removeMc() {
 }
 
 void MainShell::FexitApp() {
-    stage.platform.system.exit();
+    if (exitDeadline) return;
+    const auto exit = [this] { stage.platform.system.exit(); };
+    exitDeadline = stage.every(std::chrono::seconds(1), exit);
+    sessionLog.Flogout(exit);
 }
 
 bool MainShell::Stay::includes(const Clip& timeline) const {

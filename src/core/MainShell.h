@@ -57,7 +57,7 @@ public:
     /// Null unless `mc` is a step.
     LessonStep* step() const { return mc ? currentStep : nullptr; }
 
-    /// The only way out.
+    /// The only way out. It waits for the session log's logout, but no longer than a second.
     void FexitApp();
 
     /// A step has paused (false) or resumed (true) its movie by itself.
@@ -78,6 +78,7 @@ private:
     Stay mcStay;
     LessonStep* currentStep = nullptr;
     Handle mcLifetime;
+    Handle exitDeadline;
 };
 
 }  // namespace vovo

@@ -1,5 +1,7 @@
 #include "core/Product.h"
 
+#include "core/ContentPaths.h"
+
 namespace vovo {
 namespace {
 
@@ -38,6 +40,20 @@ void FsetInfo(SessionState& state, const Configuration& configuration) {
     const std::string stem = base + "contents_TOTAL/contents_BtoC_";
     state.rootFolader = state.rootFolader_ori = stem + "T";
     state.rootFolader_Ele = stem + (state.isAcademy() ? "Ele_ACA" : "Ele_T");
+}
+
+std::string contentPrefix(const SessionState& state, const Folders& folders) {
+    // The root itself proves nothing: it is always installed, for the collection's thumbnails.
+    const auto holdsLessons = [&folders](const std::string& root) {
+        std::error_code unreadable;
+        return std::filesystem::exists(folders.resolve(root + monthFolder(Level{1}, 3)),
+                                       unreadable);
+    };
+    if (state.isOnline() || state.isWindows() || holdsLessons(state.rootFolader_ori) ||
+        holdsLessons(state.rootFolader_Ele)) {
+        return "";
+    }
+    return std::string(sharedStorage);
 }
 
 }  // namespace vovo

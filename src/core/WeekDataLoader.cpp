@@ -13,28 +13,30 @@ void WeekDataLoader::FloadXmlStart() {
             chain.push_back({contentRoot(state) + folder + "/data.xml", reviewSet, half});
         }
     };
-    const int month = FchangeMonth(state, state.choiceMonth);
     if (state.total_state) {
-        for (const int set : {0, 1, 2}) addMonth(month - 3 + set, set);
+        for (const int set : {0, 1, 2}) addMonth(reviewedMonth(state, set), set);
     } else {
-        addMonth(month, std::nullopt);
+        addMonth(FchangeMonth(state, state.choiceMonth), std::nullopt);
     }
     load(0);
 }
 
 void WeekDataLoader::load(std::size_t index) {
     const TextDecoding mode = state.juniorState ? loader.textDecoding : TextDecoding::unicode;
+    const auto arrived = std::make_shared<bool>(false);
     loading = loader.load<XmlElement>(
         chain[index].address,
-        [mode](const Bytes& file) { return parseXml(decodeText(file, mode)); },
-        [this, index](Result<XmlElement> document) {
-            if (!document) return;
+        [mode, arrived](const Bytes& file) {
+            *arrived = true;
+            return parseXml(decodeText(file, mode));
+        },
+        [this, index, arrived](Result<XmlElement> document) {
             const MonthHalf half = chain[index].half;
             const bool last = index + 1 == chain.size();
-            data.holder(chain[index].reviewSet, half) = std::move(*document);
-            if (!last) load(index + 1);
-            if (half == MonthHalf::weeks34) monthLoaded();
-            if (last) allLoaded();
+            if (document) data.holder(chain[index].reviewSet, half) = std::move(*document);
+            if (document && !last) load(index + 1);
+            if (*arrived && half == MonthHalf::weeks34) monthLoaded();
+            if (document && last) allLoaded();
         });
 }
 

@@ -15,7 +15,7 @@ public:
     /// Empties the holders and drops an earlier chain.
     void FloadXmlStart();
 
-    /// Both files of one month are in.
+    /// Both files of one month have arrived, even if the second cannot be read.
     Signal<> monthLoaded;
     /// The last file is in.
     Signal<> allLoaded;

@@ -61,7 +61,9 @@ Result<> Fonts::add(const std::string& name, const Bytes& file) {
     faces->registered[name] = id;
     const auto weight = static_cast<QFont::Weight>(
         QRawFont(QByteArray::fromRawData(file.data(), std::ssize(file)), 16).weight());
-    faces->byName.insert_or_assign(name, Face(families.first(), weight));
+    const Face face(families.first(), weight);
+    faces->byName.insert_or_assign(name, face);
+    if (name == titleName) faces->byName.insert_or_assign("title", face);
     return {};
 }
 

@@ -13,6 +13,9 @@ namespace vovo {
 
 class Fonts {
 public:
+    /// A font that is added under this name becomes the face "title", in place of the system's.
+    static constexpr std::string_view titleName = "NanumGothicExtraBold";
+
     Fonts();
     ~Fonts();
 

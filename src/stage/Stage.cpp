@@ -42,6 +42,19 @@ std::unique_ptr<Clip> Stage::make(std::string_view symbol) {
     return std::make_unique<Clip>(*this, art, symbol);
 }
 
+Result<> Stage::addFont(const std::string& name, const Bytes& file) {
+    Result<> added = fonts.add(name, file);
+    if (added) layOutTextsAgain(*top);
+    return added;
+}
+
+void Stage::layOutTextsAgain(Node& node) {
+    if (auto* field = dynamic_cast<TextField*>(&node)) field->changed();
+    if (const Clip* clip = node.asClip()) {
+        for (Node* child : clip->children()) layOutTextsAgain(*child);
+    }
+}
+
 void Stage::setFrameRate(double framesPerSecond) {
     if (std::exchange(rate, framesPerSecond) == framesPerSecond) return;
     rateSince = tickTime.value_or(platform.clock.now());

@@ -37,6 +37,9 @@ public:
     /// A new clip of one of the application's symbols, for `Clip::add`.
     std::unique_ptr<Clip> make(std::string_view symbol);
 
+    /// Adds to `fonts`, and lays the texts that are on the stage out again.
+    Result<> addFont(const std::string& name, const Bytes& file);
+
     double frameRate() const { return rate; }
     /// The next tick comes one period of the new rate from now.
     void setFrameRate(double framesPerSecond);
@@ -88,6 +91,7 @@ private:
 
     std::uint64_t change() { return ++changes; }
     bool isRoot(const Node& node) const { return &node == top.get(); }
+    static void layOutTextsAgain(Node& node);
     void bury(std::unique_ptr<Node> node);
     void freeTheDead();
     Time nextTick() const;
