@@ -59,9 +59,10 @@ Result<> Fonts::add(const std::string& name, const Bytes& file) {
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (families.empty()) return Failure{name + " is not a font"};
     faces->registered[name] = id;
-    const auto weight = static_cast<QFont::Weight>(
-        QRawFont(QByteArray::fromRawData(file.data(), std::ssize(file)), 16).weight());
-    const Face face(families.first(), weight);
+    // A font that is read from bytes tells no true weight, so the database is asked by its style.
+    const QRawFont raw(QByteArray::fromRawData(file.data(), std::ssize(file)), 16);
+    const int weight = QFontDatabase::weight(families.first(), raw.styleName());
+    const Face face(families.first(), weight > 0 ? QFont::Weight(weight) : QFont::Normal);
     faces->byName.insert_or_assign(name, face);
     if (name == titleName) faces->byName.insert_or_assign("title", face);
     return {};
