@@ -10,7 +10,8 @@ namespace vovo {
 
 class PageCounter {
 public:
-    explicit PageCounter(Clip& page_mc) : level_txt(page_mc.text("level_txt")) {}
+    explicit PageCounter(TextField& field) : level_txt(field) {}
+    explicit PageCounter(Clip& page_mc) : PageCounter(page_mc.text("level_txt")) {}
 
     void show(int number, std::size_t count) {
         level_txt.setText(fmt::format("{} / {}", number, count));

@@ -22,7 +22,7 @@ void WordCard::showText(const Word& word, Language language) {
     (chinese ? chineseText : text).show(word.text, language);
     (chinese ? text_mc : text_chi_mc).hide();
     (chinese ? text_chi_mc : text_mc).show();
-    text_chi_mc.gotoAndStop(1);
+    if (!animated) text_mc.gotoAndStop(1);
 }
 
 void WordCard::animateText(int stage, Language language) {

@@ -31,6 +31,7 @@ WordCardDrill::WordCardDrill(MainShell& shell, Clip& clip, const WordDrillVarian
       star_move_mc(clip.clip("star_move_mc")),
       star_effect_mc(star_move_mc.clip("star_effect_mc"), star_e_mc, start_txt_move_mc),
       wait(clip),
+      nextTerm(clip),
       soundLoad(shell.stage.load) {
     const SessionState& state = shell.state;
     if (variant.elementary) page_mc.emplace(clip.clip("page_mc"));
@@ -126,7 +127,7 @@ void WordCardDrill::FstarMoveComplete() {
     nowRepeatNum = 0;
     if (nowNum < std::ssize(words)) {
         ++nowNum;
-        wait.start(nextTermFrameNum, [this] { Fnext(); });
+        nextTerm.start(nextTermFrameNum, [this] { Fnext(); });
     } else if (!std::exchange(secondRun, true)) {
         nowNum = 1;
         Fnext();
@@ -140,6 +141,7 @@ void WordCardDrill::FstarMoveComplete() {
 
 void WordCardDrill::FremoveEvent_nomal() {
     wait.cancel();
+    nextTerm.cancel();
     soundLoad.cancel();
     sh.clear();
     word_set_mc.reset();

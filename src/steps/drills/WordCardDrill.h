@@ -96,6 +96,8 @@ private:
     bool secondRun = false;
 
     FrameWait wait;
+    /// A pause does not hold this one: the next card still comes up and says its word.
+    FrameWait nextTerm;
     SoundLoad soundLoad;
     Sound snd;
     /// The quick plays overlap.
