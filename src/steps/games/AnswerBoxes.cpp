@@ -1,5 +1,7 @@
 #include "steps/games/AnswerBoxes.h"
 
+#include <algorithm>
+
 #include "core/Syllables.h"
 
 namespace vovo {
@@ -24,7 +26,10 @@ std::optional<std::size_t> FgetExam(const std::vector<Word>& words, std::size_t 
         if (words[i].text[language] != words[right].text[language]) others.push_back(i);
     }
     if (others.empty()) return std::nullopt;
-    return others[random.below(static_cast<int>(others.size()))];
+    const Word& drawn = words[others[random.below(static_cast<int>(others.size()))]];
+    return *std::find_if(others.rbegin(), others.rend(), [&](std::size_t i) {
+        return words[i].text[language] == drawn.text[language];
+    });
 }
 
 AnswerBoxes::AnswerBoxes(Clip& text_set_mc)
@@ -40,6 +45,10 @@ void AnswerBoxes::show(const Word& right, const Word* other, Language language) 
     write(text_mc1, right, language);
     if (other) write(text_mc2, *other, language);
     text_mc2.setVisible(other != nullptr);
+}
+
+void AnswerBoxes::clear() {
+    for (Clip* box : {&text_mc1, &text_mc2}) write(*box, {}, Language::eng);
 }
 
 void AnswerBoxes::open(std::function<void(bool right)> answered) {

@@ -5,7 +5,8 @@
 
 namespace vovo {
 
-/// A word of the list that reads differently from word `right` in that language, by chance.
+/// A word of the list that reads differently from word `right` in that language, by chance. Of
+/// several that read alike it is the last.
 std::optional<std::size_t> FgetExam(const std::vector<Word>& words, std::size_t right,
                                     Language language, Random& random);
 
@@ -17,6 +18,7 @@ public:
     void arrange();
     /// Without another word, the second box is hidden.
     void show(const Word& right, const Word* other, Language language);
+    void clear();
     /// Lets the learner answer once.
     void open(std::function<void(bool right)> answered);
     void close();

@@ -48,6 +48,7 @@ ListeningQuiz::ListeningQuiz(MainShell& shell, Clip& clip, const QuizVariant& va
 void ListeningQuiz::startPass() {
     nowLan = shell.state.choiceLan;
     lan_btn_mc.show(nowLan);
+    text_set_mc.clear();
     star_effect_mc.clip.hide();
     star_mc.hide();
     clip.gotoAndPlay(variant.resetFrame);
@@ -75,8 +76,8 @@ void ListeningQuiz::FwordImg() {
     nowRepeatNum = 0;
     ranQuesNum.reset();
     picture.load(word(), [this](bool loaded) {
-        if (!loaded) return;
-        if (nowNum == 1) loader_mc1.gotoAndPlay(2);
+        if (!loaded) return text_set_mc.clear();
+        if (nowNum == 1 || !word().animated) loader_mc1.gotoAndPlay(2);
         text_set_mc.arrange();
         ask();
     });
@@ -114,7 +115,6 @@ void ListeningQuiz::FtermEnter2() {
 }
 
 void ListeningQuiz::answer(bool right) {
-    setPaused(false);
     timer_mc.reset();
     text_set_mc.close();
     text_set_mc.mark();
@@ -125,6 +125,8 @@ void ListeningQuiz::answer(bool right) {
         Fstart();
     });
     if (!right) return;
+    // An answer that is given during a pause is celebrated all the same.
+    star_effect_mc.clip.setHeld(false);
     star_effect_mc.clip.show();
     star_effect_mc.play();
     star_mc.show();
@@ -153,9 +155,12 @@ void ListeningQuiz::skip(int by) {
 void ListeningQuiz::changeTo(Language language) {
     nowLan = language;
     lan_btn_mc.show(nowLan);
+    setPaused(false);
     // A picture that is on its way will ask its word by itself.
     if (nowNum == 0 || picture.isLoading()) return;
+    const bool clockShows = timer_mc.clip.visible();
     dropQuestion();
+    timer_mc.clip.setVisible(clockShows);
     ask();
 }
 
