@@ -39,8 +39,8 @@ ControlBar::ControlBar(MainShell& shell)
     wiring += main_btn.onPress([this] { Fmain(); });
     wiring += prev_btn.onClick([this] { Fprev(); });
     wiring += next_btn.onPress([this] { Fnext(); });
-    wiring += play_btn.onPress([this] { FmoviePlay(true); });
-    wiring += stop_btn.onPress([this] { FmoviePlay(false); });
+    wiring += play_btn.onPress([this] { FmoviePlay(); });
+    wiring += stop_btn.onPress([this] { FmovieStop(); });
     wiring += shell.moviePlayingChanged.connect([this](bool playing) { showPlaying(playing); });
     wiring += shell.clip.onFrame(mainScene, mainFrame::startUp, [this] { startUp(); });
     wiring += shell.clip.onEveryFrame([this, &shell] {
@@ -177,7 +177,7 @@ void ControlBar::backOneMenu() {
     shell.clip.gotoAndStop(toDayMenu ? mainFrame::dayMenu : mainFrame::monthMenu);
 }
 
-void ControlBar::FmoviePlay(bool play) {
+void ControlBar::pressPlayPair(bool play) {
     showPlaying(play);
     LessonStep* step = shell.step();
     if (!step) return;

@@ -48,8 +48,9 @@ private:
     void moveAlong(int by);
     void goHome();
     void backOneMenu();
-    /// What a press on `play_btn` (true) or `stop_btn` (false) does.
-    void FmoviePlay(bool play);
+    void FmoviePlay() { pressPlayPair(true); }
+    void FmovieStop() { pressPlayPair(false); }
+    void pressPlayPair(bool play);
 
     Node& prev_btn;
     Node& next_btn;

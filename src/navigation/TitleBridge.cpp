@@ -1,5 +1,6 @@
 #include "navigation/TitleBridge.h"
 
+#include "navigation/MenuLook.h"
 #include "navigation/SceneMoves.h"
 
 namespace vovo {
@@ -25,6 +26,9 @@ TitleBridge::TitleBridge(MainShell& shell, Clip& clip, Scene scene, std::string_
     const Level level = shell.state.choiceLevel;
     if (!level.elementary && level.number <= 4) clip.clip("bg_mc").gotoAndStop(level.number);
     clip.clip("picture_mc").gotoAndStop(1, toString(scene));
+    showLabelsIn(clip, shell.state.choiceLan);
+    const bool takesKeys = courseOf(scene) != CourseKind::junior;
+    clip.child("skip_mc.icon_ok").setVisible(takesKeys && !shell.state.isTablet());
 
     wiring += clip.child("skip_mc.btn").onClick([&shell] { skipTitle(shell); });
     wiring += clip.onFrame(firstFrame, [this, &shell] {

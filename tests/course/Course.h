@@ -30,8 +30,9 @@ public:
         AniDance aniDance{};
         StudyType day = StudyType::total;
     };
-    /// From the start of the application to the step-choice screen, by the pointer. Where there is
-    /// a login box, it logs in as "demo".
+    /// From the start of the application to the home screen, as "demo" where it asks for an ID.
+    void openHome();
+    /// From the start to the step-choice screen, by the pointer.
     void openStepChoice(const Choice& choice);
     /// From the step-choice screen to the scene's first frame, as a single step.
     void chooseStep(std::string_view scene, const Choice& choice);

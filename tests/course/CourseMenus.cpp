@@ -38,11 +38,15 @@ void clickSoon(Course& course, const std::string& path) {
 
 }  // namespace
 
-void Course::openStepChoice(const Choice& choice) {
+void Course::openHome() {
     if (const Node* box = shell.clip.find("login_box_mc"); box && box->showing()) {
         run("type demo\n key 13");
     }
     run("until Main 3 1000");
+}
+
+void Course::openStepChoice(const Choice& choice) {
+    openHome();
     const bool vietnamese = choice.lan == Language::vie;
     clickSoon(*this,
               fmt::format("lan_choice_mc.{}_btn", vietnamese ? "viet" : toString(choice.lan)));

@@ -43,7 +43,12 @@ TEST(StepChoice, TheRemoteAloneLeadsToEveryKindergartenStepAndBack) {
     for (const auto& [level, day, scenes] : days) {
         if (level.elementary) continue;
         ProbedCourse course({"productType=BtoB_device"});
-        course.openStepChoice({.level = level, .day = day});
+        course.openHome();
+        // English, the level, the first month, its first week, and the day.
+        course.run(fmt::format("key 50\n key {}\n until Main 4 1", key::digit(level.number)));
+        course.run("key 49\n key 13\n key 13\n until Main 5 1");
+        course.rig.key(key::digit(day == total ? 6 : day == day_A ? 3 : 4));
+        course.run("until Main 7 2");
         int box = 0;
         for (const std::string& scene : split(scenes, " ")) {
             EXPECT_EQ(course.get(fmt::format("choice_step_set_mc.step_A_{}.frame", ++box)), "2");

@@ -66,17 +66,16 @@ TEST(StepScenes, ASpeakAlongRestartMakesAFreshStepInTheLanguageThatWasChosen) {
 }
 
 TEST(StepScenes, TheLoadingDisplayCoversAnOnlineMovieAndLeavesWithItsScene) {
-    ProbedCourse offline;
-    offline.openStep({}, "02_Musical_Story");
-    EXPECT_FALSE(offline.shows("loading_mc"));
-
-    ProbedCourse online({"productType=BtoC_online"});
-    online.openStep({}, "02_Musical_Story");
-    EXPECT_TRUE(online.shows("loading_mc"));
-    online.rig.tick(30);
-    online.clickBar("next_btn");
-    EXPECT_EQ(online.place(), "03_Story_Words 1");
-    EXPECT_FALSE(online.shows("loading_mc"));
+    for (const std::string product : textsOf(ProductType{})) {
+        SCOPED_TRACE(product);
+        ProbedCourse course({"productType=" + product});
+        course.openStep({}, "02_Musical_Story");
+        course.rig.tick(30);
+        EXPECT_EQ(course.shows("loading_mc"), product.ends_with("online"));
+        course.clickBar("next_btn");
+        EXPECT_EQ(course.place(), "03_Story_Words 1");
+        EXPECT_FALSE(course.shows("loading_mc"));
+    }
 }
 
 TEST(StepScenes, NoWayOutOfAnyFrameLeavesAKeyHandlerOrAStepBehind) {
