@@ -200,7 +200,6 @@ TEST(StepChoice, TheCaptionOptionsActAtOnceButTheScreenFollowsOnItsNextVisit) {
 
 TEST(StepChoice, TheSessionLogHearsOfEveryVisitAndChoice) {
     ProbedCourse course({"productType=BtoB_device"});
-    course.shell.sessionLog.FsaveLogin("demo");
     course.openStepChoice({.level = Level{2}});
     course.rig.transport.requests.clear();
     course.run("key 39\n key 13\n tick 1\n key 8\n tick 1\n key 49\n key 8\n tick 1\n key 53");
