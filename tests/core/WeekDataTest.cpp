@@ -134,20 +134,26 @@ TEST_F(WeekDataLoaderTest, AReviewMonthFillsTheHoldersThatItsPassesRead) {
 }
 
 TEST_F(WeekDataLoaderTest, TheFirstBadFileEndsTheChain) {
+    // A broken reply is the two characters "<d>"; no reply is a lost connection.
     const struct {
-        std::string file;
-        Fault fault;
+        const char* file;
+        bool broken;
         std::size_t requests;
-        std::string signals;
+        const char* signals;
     } cases[] = {
-        {"3-12", {.fail = true}, 1, ""},
-        {"3-12", {.reply = "<d>"}, 1, ""},
-        {"3-34", {.fail = true}, 2, ""},
-        {"3-34", {.reply = "<d>"}, 2, "month "},
+        {"3-12", false, 1, ""},
+        {"3-12", true, 1, ""},
+        {"3-34", false, 2, ""},
+        {"3-34", true, 2, "month "},
     };
     for (const auto& each : cases) {
         course.rig.transport.clearFaults();
-        course.rig.transport.inject(each.file, each.fault);
+        Fault fault;
+        if (each.broken)
+            fault.reply = "<d>";
+        else
+            fault.fail = true;
+        course.rig.transport.inject(each.file, fault);
         EXPECT_EQ(load(Level{2}, 3).size(), each.requests);
         EXPECT_EQ(signals, each.signals);
         EXPECT_EQ(wordOf(data.dataXml_B), "");
