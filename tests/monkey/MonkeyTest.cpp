@@ -91,6 +91,14 @@ public:
 
     void forgetEvents() { course.forgetEvents(); }
 
+    /// The application ends itself after a day of running; the monkey cannot reach the close
+    /// button.
+    bool ended() {
+        if (!course.rig.system.exited) return false;
+        EXPECT_GE(course.rig.clock.now(), std::chrono::seconds(86'400)) << "it ended early";
+        return true;
+    }
+
     const std::uint32_t seed;
 
 private:
@@ -142,12 +150,16 @@ std::optional<long> fromEnvironment(const char* name) {
 void play(std::uint32_t seed, long ticks) {
     SCOPED_TRACE(fmt::format("VOVO_MONKEY_SEED={}", seed));
     std::fprintf(stderr, "monkey: seed %u, %ld ticks\n", seed, ticks);
-    Monkey monkey(seed);
-    for (long done = 0; done < ticks;) {
-        done += monkey.act();
-        if (done % 10'000 < 60) monkey.forgetEvents();
+    auto monkey = std::make_unique<Monkey>(seed);
+    for (long done = 0, session = 1; done < ticks;) {
+        done += monkey->act();
+        if (done % 10'000 < 60) monkey->forgetEvents();
+        if (monkey->ended()) {
+            if (::testing::Test::HasFailure()) return;
+            monkey = std::make_unique<Monkey>(seed + static_cast<std::uint32_t>(session++) * 1000);
+        }
     }
-    monkey.goHome();
+    monkey->goHome();
 }
 
 class Monkeys : public testing::TestWithParam<std::uint32_t> {};
