@@ -70,7 +70,8 @@ void ShadowingSentences::turnPage(int by) {
     nowNum += by;
     recorder.discard();
     buttons.showRecording(false);
-    scoring.loading_mc.hide();
+    // A verdict that is still to come belongs to the text that was said, not to this one.
+    dropVerdict();
     myVoiceGraph.clear();
     page_mc.show(nowNum, sentences.size());
     text.show(sentence().text[nowLan], nowLan);
