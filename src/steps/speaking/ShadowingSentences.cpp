@@ -38,6 +38,8 @@ ShadowingSentences::ShadowingSentences(MainShell& shell, Clip& clip)
       failureWait(clip) {
     nowLan = shell.state.choiceLan;
     lan_btn_mc.show(nowLan);
+    // Nothing here waits to be paused, so no pause button promises it.
+    ques_con_set_mc.clip.child("stop_btn").hide();
     wiring += clip.onFrame(startFrame, [this] { FloadMovieInfor(); });
     wiring += endOnLastFrame(shell, clip);
 }
