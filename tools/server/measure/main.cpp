@@ -9,15 +9,16 @@
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <future>
-#include <numeric>
+#include <mutex>
 #include <optional>
+#include <random>
 #include <thread>
 
 #include "Upload/ScoringUpload.h"
+#include "platform/Files.h"
 #include "platform/Text.h"
 #include "server/Server.h"
 
@@ -53,25 +54,25 @@ Samples mono(Samples samples) {
     return one;
 }
 
+/// A recording that cannot be read is left out, with a line that says why.
 std::vector<Row> readRows(const std::filesystem::path& folder) {
-    std::ifstream prompts(folder / "prompts.tsv");
+    const auto prompts = readFile(folder / "prompts.tsv");
     if (!prompts)
-        throw std::runtime_error(
-            fmt::format("{}: cannot be read", (folder / "prompts.tsv").string()));
+        throw std::runtime_error((folder / "prompts.tsv").string() + ": " + prompts.reason());
     std::vector<Row> rows;
-    std::string line;
-    std::getline(prompts, line);
-    while (std::getline(prompts, line)) {
+    auto lines = split(*prompts, "\n");
+    for (const std::string& line :
+         std::span(lines).subspan(std::min<std::size_t>(1, lines.size()))) {
         const auto columns = split(line, "\t");
         if (columns.size() < 3) continue;
-        std::ifstream file(folder / columns[0], std::ios::binary);
-        const std::string bytes{std::istreambuf_iterator<char>(file), {}};
-        auto voice = decodeSound(bytes);
-        if (!voice) {
-            fmt::print(stderr, "{}: {}\n", (folder / columns[0]).string(), voice.reason());
+        const auto path = folder / columns[0];
+        auto voice = readFile(path);
+        auto decoded = voice ? decodeSound(*voice) : Result<Samples>(voice.failure());
+        if (!decoded) {
+            fmt::print(stderr, "{}: {}\n", path.string(), decoded.reason());
             continue;
         }
-        rows.push_back({columns[0], columns[2], mono(std::move(*voice))});
+        rows.push_back({columns[0], trimmed(columns[2]), mono(std::move(*decoded))});
     }
     return rows;
 }
