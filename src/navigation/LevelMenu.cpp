@@ -31,7 +31,10 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory)
       keys(
           shell.stage.keys.hold("FchoiceLevel_key", [this](int code) { FchoiceLevel_key(code); })) {
     shell.clip.stop();
-    if (state.productType == ProductType::BtoB_device) state.level_limit.clear();
+    // A classroom's device opens every month of the kindergarten course, whatever the login said.
+    if (state.productType == ProductType::BtoB_device) {
+        std::erase_if(state.level_limit, [](const auto& limit) { return !limit.first.elementary; });
+    }
     state.stepEle_sub_num = 0;
 
     setUpCoursePanel();
