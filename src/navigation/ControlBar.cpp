@@ -125,7 +125,8 @@ void ControlBar::Fnext() {
 }
 
 void ControlBar::moveAlong(int by) {
-    if (state.totalStory || !hasRuns(state.choiceLevel)) return;
+    // A collection item has no neighbours: it would come back after one.
+    if (state.totalStory || state.inCollectionRun() || !hasRuns(state.choiceLevel)) return;
     const SceneList list = sceneList(state);
     const int place = state.nowStudyNum + by;
     if (place < 1 || place > std::ssize(list)) return;
