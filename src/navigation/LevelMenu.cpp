@@ -144,7 +144,7 @@ void LevelMenu::FchoiceLevel_key(int code) {
         case key::up: return guides.scroll(-1);
         case key::down: return guides.scroll(1);
         case key::enter:
-            if (!popup.isShown()) FchoiceLevel({memory.nowFocusLevel});
+            if (!popup.isShown() && showsKindergarten()) FchoiceLevel({memory.nowFocusLevel});
             return;
         default: return;
     }
@@ -166,9 +166,15 @@ void LevelMenu::takeDigit(int digit) {
         if (digit < 9 || state.gradeType == GradeType::KIDS) guides.FguideLoadEnd(digit - 6);
     } else if (popup.isShown()) {
         if (digit <= LanguagePopup::places) popup.choose(digit);
-    } else if (digit <= (choice_step_mc.visible() ? kindergartenLevels : 3)) {
+    } else if (digit <= (choice_step_mc.visible() ? kindergartenLevels : 3) &&
+               showsKindergarten()) {
         FchoiceLevel({digit});
     }
+}
+
+bool LevelMenu::showsKindergarten() const {
+    // An account of the elementary course sees no kindergarten level to choose.
+    return bg_mc.visible() || state.gradeType != GradeType::JUNIOR;
 }
 
 void LevelMenu::moveFocus(int by) {

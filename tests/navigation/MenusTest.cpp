@@ -220,6 +220,16 @@ TEST(Menus, TheHomeScreenAnswersTheRemote) {
     course.run("key 13\n until Main 4 10");
     EXPECT_EQ(course.state.choiceLevel, Level{3});
     EXPECT_THAT(course.rig.stage.keys.names(), testing::ElementsAre("FchoiceMonth_key"));
+
+    // The face of an elementary account offers no kindergarten level to the digits or to Enter.
+    ProbedCourse junior;
+    junior.openHome();
+    junior.run(keys("2"));
+    junior.state.gradeType = GradeType::JUNIOR;
+    junior.run("click choice_step_mc.step_5_mc\n until Main 4 10\n key 8\n until Main 3 10");
+    EXPECT_EQ(junior.get("choice_step_mc.frame"), "2");
+    junior.run(keys("1E") + "tick 2");
+    EXPECT_EQ(junior.place(), "Main 3");
 }
 
 TEST(Menus, AStillMenuDrawsNothing) {
