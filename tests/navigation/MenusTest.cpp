@@ -1,6 +1,8 @@
 #include "ProbedCourse.h"
 #include "navigation/CourseTitles.h"
 
+#include <regex>
+
 namespace vovo {
 namespace {
 
@@ -230,6 +232,68 @@ TEST(Menus, TheHomeScreenAnswersTheRemote) {
     EXPECT_EQ(junior.get("choice_step_mc.frame"), "2");
     junior.run(keys("1E") + "tick 2");
     EXPECT_EQ(junior.place(), "Main 3");
+}
+
+/// Whatever a learner could press, by its name.
+bool isControl(std::string_view name) {
+    static const std::regex control{R"(.*_btn|step_\d+_mc|step_A_\d+|level_\d|btn_\d+)"};
+    return std::regex_match(name.begin(), name.end(), control);
+}
+
+/// The paths of the controls that show but that the pointer cannot reach.
+std::vector<std::string> coveredControls(ProbedCourse& course, const Clip& clip,
+                                         const std::string& path = "") {
+    std::vector<std::string> covered;
+    for (const Node* child : clip.children()) {
+        if (!child->showing()) continue;
+        const std::string& name = child->name();
+        const std::string at = path.empty() || name.empty() ? path + name : path + "." + name;
+        if (isControl(name) && !course.rig.reach(*child)) covered.push_back(at);
+        if (const auto* inner = dynamic_cast<const Clip*>(child)) {
+            for (std::string& more : coveredControls(course, *inner, at)) covered.push_back(more);
+        }
+    }
+    return covered;
+}
+
+TEST(Menus, NoPanelHidesTheButtonsOfAnother) {
+    for (const std::string product : {"BtoC_device", "BtoB_device"}) {
+        SCOPED_TRACE(product);
+        ProbedCourse course({"productType=" + product});
+        const auto check = [&](std::string_view screen) {
+            SCOPED_TRACE(screen);
+            course.rig.tick(40);
+            EXPECT_THAT(coveredControls(course, course.shell.clip), testing::ElementsAre());
+        };
+        course.openHome();
+        check("the caption popup over the course panel");
+        course.run(
+            "click lan_choice_mc.chi_btn\n click choice_step_mc.step_3_mc\n until Main 4 10");
+        check("the months");
+        course.run("click choice_month_btn_set_mc.mc.btn_2");
+        check("the weeks under the months");
+        course.run("click con_btn_set_mc.vovo_btn\n until Main 3 10");
+        check("the course panel beside the background panel");
+        course.run("click first_btn");
+        check("the caption popup over both");
+        course.state.captionState = false;
+        course.openStepChoice({.level = Level{2}, .month = 3, .lan = Language::chi});
+        check("the steps with the caption options");
+        course.run("click con_btn_set_mc.main_btn\n until Main 5 10");
+        check("the days");
+        course.run(
+            "click day_set_mc.allplay_btn\n until Main 7 10\n click choice_step_set_mc.step_A_2");
+        course.run("until 02_Musical_Story 2 10");
+        check("a title");
+    }
+
+    // A popup that asks before a step starts is meant to cover the boxes.
+    ProbedCourse academy({"orgMode=ACA"});
+    academy.openStepChoice({.level = Level{2}});
+    academy.clickPanel("step_A_1");
+    academy.rig.tick(40);
+    EXPECT_THAT(coveredControls(academy, academy.shell.clip),
+                testing::Contains("choice_step_set_mc.step_A_2"));
 }
 
 TEST(Menus, AStillMenuDrawsNothing) {
