@@ -145,6 +145,9 @@ TEST(Menus, AMonthAboveTheLimitIsLockedToThePointerAndToTheDigits) {
     EXPECT_FALSE(course.shows("num_mc"));
     course.run("click choice_month_btn_set_mc.mc.btn_5\n tick 2");
     EXPECT_TRUE(course.shows("num_mc"));
+    // Enter before any week was highlighted takes the first.
+    course.run("key 13\n until Main 5 10");
+    EXPECT_EQ(course.state.choiceWeekNum, 1);
 }
 
 TEST(Menus, OnlyTheDeviceForClassroomsOpensEveryMonthWhateverTheLoginSaid) {
