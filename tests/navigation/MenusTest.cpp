@@ -1,8 +1,6 @@
 #include "ProbedCourse.h"
 #include "navigation/CourseTitles.h"
 
-#include <regex>
-
 namespace vovo {
 namespace {
 
@@ -237,10 +235,19 @@ TEST(Menus, TheHomeScreenAnswersTheRemote) {
     EXPECT_EQ(junior.place(), "Main 3");
 }
 
+/// Whether the text is a number after `stem` and before `tail`.
+bool isNumbered(std::string_view name, std::string_view stem, std::string_view tail = "") {
+    if (!name.starts_with(stem) || !name.ends_with(tail)) return false;
+    const std::string_view number =
+        name.substr(stem.size(), name.size() - stem.size() - tail.size());
+    return !number.empty() &&
+           std::ranges::all_of(number, [](char c) { return '0' <= c && c <= '9'; });
+}
+
 /// Whatever a learner could press, by its name.
 bool isControl(std::string_view name) {
-    static const std::regex control{R"(.*_btn|step_\d+_mc|step_A_\d+|level_\d|btn_\d+)"};
-    return std::regex_match(name.begin(), name.end(), control);
+    return name.ends_with("_btn") || isNumbered(name, "step_", "_mc") ||
+           isNumbered(name, "step_A_") || isNumbered(name, "level_") || isNumbered(name, "btn_");
 }
 
 /// The paths of the controls that show but that the pointer cannot reach.

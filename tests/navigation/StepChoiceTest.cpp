@@ -36,6 +36,8 @@ TEST(StepChoice, EveryBoxPlaysItsStepAloneAndTheScreenComesBack) {
             ASSERT_EQ(course.place(), "Main 7");
         }
         EXPECT_FALSE(course.shell.clip.find(fmt::format("choice_step_set_mc.step_A_{}", box + 1)));
+        course.clickBar("vovo_btn");
+        course.run("until Main 3 10");
     }
 }
 
