@@ -31,7 +31,10 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory)
       keys(
           shell.stage.keys.hold("FchoiceLevel_key", [this](int code) { FchoiceLevel_key(code); })) {
     shell.clip.stop();
-    if (state.productType == ProductType::BtoB_device) state.level_limit.clear();
+    // A classroom's device opens every month of the kindergarten course, whatever the login said.
+    if (state.productType == ProductType::BtoB_device) {
+        std::erase_if(state.level_limit, [](const auto& limit) { return !limit.first.elementary; });
+    }
     state.stepEle_sub_num = 0;
 
     setUpCoursePanel();
@@ -141,7 +144,7 @@ void LevelMenu::FchoiceLevel_key(int code) {
         case key::up: return guides.scroll(-1);
         case key::down: return guides.scroll(1);
         case key::enter:
-            if (!popup.isShown()) FchoiceLevel({memory.nowFocusLevel});
+            if (!popup.isShown() && showsKindergarten()) FchoiceLevel({memory.nowFocusLevel});
             return;
         default: return;
     }
@@ -163,9 +166,15 @@ void LevelMenu::takeDigit(int digit) {
         if (digit < 9 || state.gradeType == GradeType::KIDS) guides.FguideLoadEnd(digit - 6);
     } else if (popup.isShown()) {
         if (digit <= LanguagePopup::places) popup.choose(digit);
-    } else if (digit <= (choice_step_mc.visible() ? kindergartenLevels : 3)) {
+    } else if (digit <= (choice_step_mc.visible() ? kindergartenLevels : 3) &&
+               showsKindergarten()) {
         FchoiceLevel({digit});
     }
+}
+
+bool LevelMenu::showsKindergarten() const {
+    // An account of the elementary course sees no kindergarten level to choose.
+    return bg_mc.visible() || state.gradeType != GradeType::JUNIOR;
 }
 
 void LevelMenu::moveFocus(int by) {

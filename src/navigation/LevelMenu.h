@@ -36,6 +36,7 @@ private:
     void FchoiceLevel_key(int code);
     void takeBackKey();
     void takeDigit(int digit);
+    bool showsKindergarten() const;
     void moveFocus(int by);
     void FallReset();
 
