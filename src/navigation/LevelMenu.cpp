@@ -29,6 +29,7 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory, const Co
       popup(shell.clip.clip("lan_choice_mc"), state),
       guides(shell),
       collection(shell, titles, memory.thumnailAry),
+      phonics(shell, first_btn),
       keys(
           shell.stage.keys.hold("FchoiceLevel_key", [this](int code) { FchoiceLevel_key(code); })) {
     shell.clip.stop();
@@ -40,6 +41,12 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory, const Co
     FsetTitleLan();
     if (!state.isTablet()) FallReset();
     showPanelsForReturn();
+    if (state.phonicsState) {
+        // Back from a unit: its level's units again.
+        phonics.Fphonics();
+        phonics.Fphonics_level(state.phonics_choice_level);
+    }
+    state.phonicsWordsAry.clear();
 }
 
 void LevelMenu::setUpCoursePanel() {
@@ -69,6 +76,9 @@ void LevelMenu::wirePanels() {
         if (Node* button = choice_step_mc.find(fmt::format("down_btn_set_mc.{}", name))) {
             wiring += button->onPress([this, part] { openCollection(part); });
         }
+    }
+    if (Node* button = choice_step_mc.find("down_btn_set_mc.phonics_btn")) {
+        wiring += button->onPress([this] { phonics.Fphonics(); });
     }
     wiring += first_btn.onClick([this] { FfirstPop(); });
     wiring += s_vovo_btn.onPress([this] { Fs_vovo(); });

@@ -5,6 +5,7 @@
 #include "navigation/ControlBar.h"
 #include "navigation/GuideViewer.h"
 #include "navigation/LanguagePopup.h"
+#include "navigation/PhonicsMenu.h"
 
 namespace vovo {
 
@@ -54,6 +55,7 @@ private:
     LanguagePopup popup;
     GuideViewer guides;
     Collection collection;
+    PhonicsMenu phonics;
     Handle keys;
     Handles wiring;
 };
