@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/Diagnostics.h"
-
 namespace vovo {
 namespace {
 
@@ -30,21 +28,10 @@ void FileDownloader::setFile(std::string remoteAddress) {
 }
 
 void FileDownloader::downdLoadStart() {
-    const std::string address = remotePath + remoteFile;
     fetching = load.bytes(
-        address,
-        [this, address](Result<Bytes> contents) {
-            if (contents && received.total > 0 && contents->size() < received.total) {
-                diagnose("{}: the reply ended after {} of {} bytes", address, contents->size(),
-                         received.total);
-                contents = Failure{"cut off"};
-            }
-            contents ? write(std::move(*contents)) : failed();
-        },
-        [this](LoadProgress report) {
-            received = report;
-            progress(report);
-        });
+        remotePath + remoteFile,
+        [this](Result<Bytes> contents) { contents ? write(std::move(*contents)) : failed(); },
+        [this](LoadProgress report) { progress(report); });
 }
 
 void FileDownloader::write(Bytes contents) {

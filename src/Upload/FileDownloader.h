@@ -8,8 +8,8 @@ namespace vovo {
 /// The run of letters, digits, "-", "+", "." and "_" that ends the address; it may be empty.
 std::string fileNameOf(std::string_view address);
 
-/// One serves one file. A reply with an error status, or one that ends short of its announced
-/// size, is a failure and writes nothing; the file appears under its name only once it is whole.
+/// One serves one file. A reply with an error status is a failure and writes nothing; the file
+/// appears under its name only once it is whole.
 class FileDownloader {
 public:
     explicit FileDownloader(Loader& load) : load(load) {}
@@ -36,7 +36,6 @@ private:
     void write(Bytes contents);
 
     Loader& load;
-    LoadProgress received{0, 0};
     Handle fetching;
     Handle writing;
 };
