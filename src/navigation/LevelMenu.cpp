@@ -43,7 +43,7 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory, const Co
     showPanelsForReturn();
     if (state.phonicsState) {
         // Back from a unit: its level's units again.
-        phonics.Fphonics();
+        openPhonics();
         phonics.Fphonics_level(state.phonics_choice_level);
     }
     state.phonicsWordsAry.clear();
@@ -78,7 +78,7 @@ void LevelMenu::wirePanels() {
         }
     }
     if (Node* button = choice_step_mc.find("down_btn_set_mc.phonics_btn")) {
-        wiring += button->onPress([this] { phonics.Fphonics(); });
+        wiring += button->onPress([this] { openPhonics(); });
     }
     wiring += first_btn.onClick([this] { FfirstPop(); });
     wiring += s_vovo_btn.onPress([this] { Fs_vovo(); });
@@ -159,6 +159,12 @@ void LevelMenu::Fs_vovo() {
     }
     choice_step_mc.show();
     first_btn.show();
+}
+
+void LevelMenu::openPhonics() {
+    // It would peek out beside the popup, where it has nothing to go back to.
+    showBackButton(false);
+    phonics.Fphonics();
 }
 
 void LevelMenu::openCollection(StorageState part) {

@@ -36,6 +36,7 @@ private:
     void FchoiceLevel(Level level);
     void Fs_vovo();
     void openCollection(StorageState part);
+    void openPhonics();
 
     void FchoiceLevel_key(int code);
     void takeBackKey();

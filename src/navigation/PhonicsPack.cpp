@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "navigation/MenuLook.h"
 #include "navigation/PhonicsUnits.h"
 #include "platform/Diagnostics.h"
 #include "platform/Text.h"
@@ -36,6 +37,7 @@ PhonicsPack::PhonicsPack(MainShell& shell)
 
 void PhonicsPack::FcheckPhonicsFile() {
     if (busy()) return;
+    showLabelsIn(phonics_loading_mc, shell.state.choiceLan);
     phonics_loading_mc.show();
     checking = shell.stage.load.picture(phonicsMarker(), [this](const Result<Picture>& marker) {
         checking.cancel();
