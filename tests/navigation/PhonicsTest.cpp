@@ -70,9 +70,14 @@ TEST(Phonics, AUnitRunsFromItsMovieThroughItsWordStepsBackToTheUnitChoice) {
         EXPECT_EQ(course.tails("load", "words/jpg").front(), "bed.jpg ok");
         EXPECT_FALSE(course.get("con_btn_set_mc.vovo_btn.visible") == "true");
 
-        // The step ends as it does once the last word is said.
-        course.shell.clip.play();
-        course.run("until Main 3 10");
+        // The learner says the words, and leaves by the only way out: the back button.
+        ASSERT_TRUE(course.rig.runUntil(
+            [&] {
+                const Node* hint = course.shell.clip.find("mc.record_btn.record_frame_mc");
+                return hint && hint->showing();
+            },
+            2000));
+        course.run("click con_btn_set_mc.main_btn\n until Main 3 10");
         EXPECT_TRUE(shows(course, "phonics_pop_mc"));
         EXPECT_EQ(course.get("phonics_pop_mc.frame"), "2");
         EXPECT_EQ(course.get("phonics_pop_mc.phonics_set_mc.frame"), "2");
