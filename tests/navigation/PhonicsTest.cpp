@@ -1,5 +1,6 @@
 #include <fmt/ranges.h>
 
+#include "Upload/FileDownloader.h"
 #include "course/Course.h"
 #include "navigation/PhonicsUnits.h"
 #include "platform/Files.h"
@@ -38,6 +39,15 @@ TEST(Phonics, UnitsPlayTheMoviesOfTheirMonthHalves) {
     EXPECT_EQ(phonicsMovieName(24), "Phonics_2_34");
     EXPECT_THAT(phonicsWords("cat, bat,\nhat"), ElementsAre("cat", "bat", "hat"));
     EXPECT_THAT(phonicsWords("cat"), ElementsAre("cat"));
+
+    // A stored copy is named after the end of the remote address.
+    EXPECT_EQ(fileNameOf("http://host/solution/" + pack + "/Level4/Phonics_5_34.movie"),
+              "Phonics_5_34.movie");
+    EXPECT_EQ(fileNameOf(pack + "/Level2/odd name+1.png"), "name+1.png");
+    EXPECT_EQ(fileNameOf(pack + "/Level2/"), "");
+    EXPECT_EQ(storedCopy(pack + "/Level4/Phonics_5_34.movie"),
+              "file:///storage/emulated/0/fscommand/" + pack +
+                  "/Level4/Phonics_5_34.moviePhonics_5_34.movie");
 }
 
 /// A unit's movie, then its words in the two word steps, then the unit choice again.
