@@ -288,7 +288,10 @@ TEST_F(PhonicsPackTest, ShowsItsProgressFileByFileAndHidesItOnAFailure) {
 
 TEST_F(PhonicsPackTest, ADownloadThatWasCutOffEndsWholeAtTheNextOpening) {
     const std::size_t files = serverEntries().size();
-    for (const std::size_t cut : {std::size_t{0}, files / 2, files - 1}) {
+    std::vector<std::size_t> cuts;
+    for (std::size_t cut = 0; cut < files; cut += 8) cuts.push_back(cut);
+    cuts.push_back(files - 1);
+    for (const std::size_t cut : cuts) {
         SCOPED_TRACE(cut);
         fs::remove_all(documents.path);
         {
