@@ -181,6 +181,11 @@ void LevelMenu::openCollection(StorageState part) {
 }
 
 void LevelMenu::FchoiceLevel_key(int code) {
+    // The panels behind the phonics popup wait for it; Back works as its close button.
+    if (phonics.isShown()) {
+        if (key::isBack(code)) phonics.Fphonics_close();
+        return;
+    }
     if (const auto digit = key::digitOf(code)) return takeDigit(*digit);
     switch (code) {
         case key::menu:

@@ -19,13 +19,14 @@ public:
     /// Shows the units of a level, from 1; another number leaves the level choice.
     void Fphonics_level(int level);
     bool isShown() const { return phonics_pop_mc.visible(); }
+    /// A movie that plays ends first; a second press closes the popup.
+    void Fphonics_close();
 
 private:
     void wireLevels();
     void FphonicsUnit();
     void FphonicsChoiceUnit(int unit);
     void FphonicsBack();
-    void Fphonics_close();
     void FphonicsStart(const std::string& words);
     void FloadMovie(const std::string& path);
     void FloadComplete_phonics(const MovieFile& file);

@@ -110,7 +110,11 @@ TEST(Phonics, TheCloseButtonFirstEndsTheMovieAndThenThePopup) {
     EXPECT_TRUE(course.state.phonicsState);
     EXPECT_FALSE(shows(course, "first_btn"));
 
-    course.run("click phonics_pop_mc.exit_btn");
+    // The keys wait for the popup, except Back, which closes it as its button does.
+    course.rig.key(key::digit(1));
+    course.rig.tick(2);
+    EXPECT_TRUE(course.shell.isOn(mainScene, mainFrame::levelMenu));
+    course.rig.key(key::backspace);
     EXPECT_FALSE(shows(course, "phonics_pop_mc"));
     EXPECT_FALSE(course.state.phonicsState);
     EXPECT_TRUE(shows(course, "first_btn"));
