@@ -90,6 +90,20 @@ TEST(Conversation, AVoiceThatWasLeftWhileLoadingIsNeverHeard) {
               "그럼, 빨갛고 달콤하단다.\n몇 개 줄까?");
 }
 
+TEST(Conversation, CentresAChineseLineOnWhatItShows) {
+    Course course;
+    open(course, {.lan = Language::chi});
+    course.run("key 54\n tick 30");
+    Rect shown;
+    for (const Node* block :
+         course.shell.clip.clip(scene + "text_mc.mc.chi_loader_mc").children()) {
+        if (!dynamic_cast<const Clip&>(*block).text("chi_txt").text().empty()) {
+            shown = shown.united(block->stageBounds());
+        }
+    }
+    EXPECT_NEAR(shown.center().x, Stage::area.center().x, 2);
+}
+
 TEST(Conversation, AReviewPlaysBothHalvesOfTheMonthEachFromTheChosenLanguage) {
     Course course({"orgMode=ACA"});
     open(course, {.month = 8, .review = ReviewChoice::B});
