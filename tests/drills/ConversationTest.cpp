@@ -90,6 +90,20 @@ TEST(Conversation, AVoiceThatWasLeftWhileLoadingIsNeverHeard) {
               "그럼, 빨갛고 달콤하단다.\n몇 개 줄까?");
 }
 
+TEST(Conversation, WithCaptionsOffHidesItsLanguageButtonButNotTheLines) {
+    Course course;
+    course.openStepChoice({.level = Level{2}, .lan = Language::kor});
+    course.state.captionState = false;
+    course.chooseStep("08_Conversation", {});
+    course.skipTitle();
+    course.run("tick 20");
+    EXPECT_EQ(course.get("mc.lan_btn_mc.visible"), "false");
+    EXPECT_EQ(course.get(scene + "text_mc.mc.kor_text_.text"), "안녕하세요! 사과 있어요?");
+    course.run("key 49");
+    EXPECT_EQ(course.get("mc.lan_btn_mc.visible"), "false");
+    EXPECT_THAT(course.get(scene + "text_mc.mc.chi_loader_mc.visible"), "true");
+}
+
 TEST(Conversation, CentresAChineseLineOnWhatItShows) {
     Course course;
     open(course, {.lan = Language::chi});
