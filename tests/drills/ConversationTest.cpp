@@ -28,6 +28,18 @@ TEST(Conversation, SaysEachLineAsOftenAsTheDataAsksAndAllOfItTwice) {
     EXPECT_EQ(course.rig.stage.frameRate(), 30);
 }
 
+TEST(Conversation, CountsTheBackgroundsBytesOnTheLoadingDisplay) {
+    Course course;
+    course.rig.transport.inject("/etc/conversation/bg/", {.stall = std::chrono::seconds(1)});
+    open(course);
+    EXPECT_EQ(course.get("loading_mc.visible"), "true");
+    EXPECT_THAT(course.get("loading_mc.per_txt.text"), testing::MatchesRegex("(49|50) %"));
+    EXPECT_THAT(course.events("play", voices), IsEmpty());
+    course.run("tick 30");
+    EXPECT_EQ(course.get("loading_mc.visible"), "false");
+    EXPECT_THAT(course.tails("play", voices), ElementsAre("1.mp3"));
+}
+
 TEST(Conversation, OnlyTheSpeakerMoves) {
     Course course;
     open(course);
