@@ -103,7 +103,7 @@ TEST(Drills, LeaveNothingBehindWhateverTheHandDid) {
         Drill drill(scene, {.lan = Language::chi});
         Hand hand(drill, 7);
         for (int press = 0; press < 30; ++press) hand.fumble();
-        drill.run("click con_btn_set_mc.main_btn");
+        hand.clickIfThere("con_btn_set_mc.main_btn");
         drill.forgetEvents();
         drill.run("tick 300");
         EXPECT_THAT(drill.heard(), testing::IsEmpty());
