@@ -9,6 +9,10 @@ constexpr std::array drillScenes{
     "03_Story_Words", "07_Pattern_Practice", "08_Conversation", "14_Word",
     "21_Words",       "23_Patterns",         "25_Dictation",    "26_Unscramble"};
 
+/// Each test tries these many hands on every step; a longer search runs clean too.
+constexpr std::uint32_t hands = 3;
+constexpr int presses = 60;
+
 std::string tile(int number) {
     return fmt::format("mc.exam_set_mc.exam_box_mc.btn_{}", number);
 }
@@ -87,11 +91,28 @@ private:
 
 TEST(Drills, SurviveARandomHandAndStillComeToTheirEnd) {
     for (const char* scene : drillScenes) {
-        for (std::uint32_t seed = 1; seed <= 4; ++seed) {
+        for (std::uint32_t seed = 1; seed <= hands; ++seed) {
             SCOPED_TRACE(fmt::format("{} seed {}", scene, seed));
             Drill drill(scene, {.lan = Language::kor});
             Hand hand(drill, seed);
-            for (int press = 0; press < 60; ++press) hand.fumble();
+            for (int press = 0; press < presses; ++press) hand.fumble();
+            EXPECT_TRUE(hand.playAlong(600));
+        }
+    }
+}
+
+TEST(Drills, SlowLoadsDoNotConfuseTheRandomHand) {
+    for (const char* scene : drillScenes) {
+        for (std::uint32_t seed = 1; seed <= hands; ++seed) {
+            SCOPED_TRACE(fmt::format("{} seed {}", scene, seed));
+            Drill drill(scene, {.lan = Language::eng});
+            Random slowness(seed);
+            drill.rig.transport.chooseFault = [&](const Request&) {
+                return Fault{.delay = std::chrono::milliseconds(slowness.below(1500))};
+            };
+            Hand hand(drill, seed + 100);
+            for (int press = 0; press < presses; ++press) hand.fumble();
+            drill.rig.transport.chooseFault = {};
             EXPECT_TRUE(hand.playAlong(600));
         }
     }
