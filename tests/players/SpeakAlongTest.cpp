@@ -124,11 +124,6 @@ TEST(SpeakAlong, EachEnglishWordTurnsBlueOnTheFrameOnWhichItWasFirstSpoken) {
 
 const std::array captionClips{"caption_mc", "caption_mc_kor", "caption_mc_chi", "caption_mc_vie"};
 
-/// Until the step's movie has come.
-void loaded(Course& course) {
-    ASSERT_TRUE(course.rig.runUntil([&] { return lessonMovie(course); }, 200));
-}
-
 TEST(SpeakAlong, ALanguageChangeByKeyOrButtonStartsAFreshStepInIt) {
     using enum Language;
     struct Case {

@@ -10,10 +10,6 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-void loaded(Course& course) {
-    ASSERT_TRUE(course.rig.runUntil([&] { return lessonMovie(course); }, 300));
-}
-
 /// Its holder, its four caption clips and its video stand on one frame.
 void expectTogether(const Clip& movie, int frame) {
     EXPECT_EQ(movie.clip("movie_mc").currentFrame(), frame);

@@ -13,6 +13,11 @@ inline Clip* lessonMovie(const Course& course) {
     return dynamic_cast<Clip*>(holder->children().back());
 }
 
+/// Until the step's movie has come.
+inline void loaded(Course& course) {
+    ASSERT_TRUE(course.rig.runUntil([&] { return lessonMovie(course); }, 300));
+}
+
 /// Notes each caption line as it begins, in every movie that the step hosts.
 class LineWatch {
 public:
