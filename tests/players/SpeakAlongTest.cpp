@@ -6,6 +6,7 @@
 namespace vovo {
 namespace {
 
+using testing::ElementsAre;
 using testing::ElementsAreArray;
 
 struct Player {
@@ -219,6 +220,21 @@ TEST(SpeakAlong, APauseHoldsTheVideoItsSoundAndTheReadyCueUntilTheResume) {
     EXPECT_GT(course.rig.audio.loudness(), 0);
     EXPECT_GT(movie.clip("movie_mc").currentFrame(), frame);
     EXPECT_GT(cue.currentFrame(), cueFrame);
+}
+
+TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
+    Course course({"orgMode=ACA"});
+    LineWatch watch(course);
+    course.openStep({.month = 4}, "13_Song_Play");
+    ASSERT_TRUE(course.rig.runUntil([&] { return watch.movies == 2; }, 20000));
+    course.run("key 49");
+    loaded(course);
+    course.run("until Main 6 30000");
+    EXPECT_THAT(course.tails("load", "_st.movie", "/Month_"),
+                ElementsAre("3/song/story_song_st.movie ok", "4/song/story_song_st.movie ok",
+                            "3/song/story_song_st.movie ok", "4/song/story_song_st.movie ok",
+                            "5/song/story_song_st.movie ok"));
+    EXPECT_EQ(course.state.choiceLanBackUp, Language::kor);
 }
 
 TEST(SpeakAlong, TheWordsTurnBlueByTheirCuesFromTheSecondFrameOn) {

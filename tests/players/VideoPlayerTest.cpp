@@ -143,19 +143,26 @@ TEST(VideoPlayer, TheRemoteKeysStillReachTheStepInItsLaterPasses) {
     EXPECT_GT(dance.currentFrame(), frame);
 }
 
-TEST(VideoPlayer, LeavingWhileTheMovieLoadsLeavesNothingBehind) {
-    for (const char* scene :
-         {"01_Theme_Song", "02_Musical_Story", "15_Word_Chant", "20_Good_bye_Song", "00_Intro"}) {
-        SCOPED_TRACE(scene);
-        Course course;
-        course.rig.transport.inject(".movie", {.delay = 2s});
-        course.openStep({}, scene);
-        course.run("tick 5");
-        ASSERT_EQ(lessonMovie(course), nullptr);
-        course.run("click con_btn_set_mc.main_btn\n tick 120");
-        EXPECT_EQ(course.shell.clip.currentScene(), "Main");
-        EXPECT_EQ(course.shell.step(), nullptr);
-        EXPECT_EQ(course.rig.audio.loudness(), 0);
+TEST(VideoPlayer, LeavingWhileTheMovieLoadsOrPlaysLeavesNothingBehind) {
+    const char* scenes[] = {
+        "00_Intro",     "01_Theme_Song", "02_Musical_Story",  "04_Role_Play", "12_Story_Chant",
+        "13_Song_Play", "15_Word_Chant", "16_Word_And_Dance", "17_Word_Play", "20_Good_bye_Song"};
+    for (const char* scene : scenes) {
+        for (const bool playing : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} while it {}", scene, playing ? "plays" : "loads"));
+            Course course;
+            course.rig.transport.inject(".movie", {.delay = 2s});
+            course.openStep({}, scene);
+            course.run(playing ? "tick 150" : "tick 5");
+            ASSERT_EQ(lessonMovie(course) != nullptr, playing);
+            if (playing) {
+                ASSERT_GT(course.rig.audio.loudness(), 0);
+            }
+            course.run("click con_btn_set_mc.main_btn\n tick 120");
+            EXPECT_EQ(course.shell.clip.currentScene(), "Main");
+            EXPECT_EQ(course.shell.step(), nullptr);
+            EXPECT_EQ(course.rig.audio.loudness(), 0);
+        }
     }
 }
 
