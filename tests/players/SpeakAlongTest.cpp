@@ -1,6 +1,8 @@
 // The speak-along players on the sample course: every sentence is played and then played again.
 #include "Watch.h"
 #include "core/WeekData.h"
+#include "movie/Archive.h"
+#include "movie/Signature.h"
 #include "steps/speakalong/SpeakAlongReplay.h"
 
 namespace vovo {
@@ -220,6 +222,13 @@ TEST(SpeakAlong, APauseHoldsTheVideoItsSoundAndTheReadyCueUntilTheResume) {
     EXPECT_GT(course.rig.audio.loudness(), 0);
     EXPECT_GT(movie.clip("movie_mc").currentFrame(), frame);
     EXPECT_GT(cue.currentFrame(), cueFrame);
+
+    // A replay cannot be paused.
+    const SpeakBox box(movie);
+    ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
+    course.run("tick 10\n key 13\n tick 5\n click con_btn_set_mc.stop_btn\n tick 5");
+    EXPECT_TRUE(video.isPlaying());
+    EXPECT_TRUE(box.showing());
 }
 
 TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
@@ -235,6 +244,46 @@ TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
                             "3/song/story_song_st.movie ok", "4/song/story_song_st.movie ok",
                             "5/song/story_song_st.movie ok"));
     EXPECT_EQ(course.state.choiceLanBackUp, Language::kor);
+}
+
+/// A speak-along lesson of 60 frames and two sentences in "Scene 1", after a "Scene 2" of 40.
+Bytes lessonAfterAnotherScene() {
+    const std::string parts = R"(
+        <clip name='movie_mc' length='60'/>
+        <clip name='caption_mc' length='60'><clip name='text_mc'><text name='txt'/></clip></clip>
+        <clip name='caption_mc_kor' length='60'><text name='kor_txt'/></clip>
+        <clip name='caption_mc_vie' length='60'><text name='vie_txt'/></clip>
+        <clip name='caption_mc_chi' length='60'><text name='kor_txt'/><clip name='chi_loader_mc'/></clip>
+        <clip name='lan_btn_mc'/>
+        <clip name='speak_set_mc'><clip name='mc' length='10'>
+            <clip name='speak_box_mc'><rect w='800' h='100'/></clip>
+            <text name='down_txt' w='800' h='100'/><text name='up_txt' w='800' h='100'/>
+        </clip></clip>
+        <clip name='star_mc' length='20'/> <clip name='star_effect_mc' length='30'/>
+        <clip name='star_e_mc' length='30'/>
+        <clip name='start_txt_move_mc'><clip name='mc'><text name='star_txt'/></clip></clip>)";
+    const FileSet files{
+        {"movie.xml",
+         "<movie kind='speakAlong' root='main'>"
+         "<sentence first='10' last='20' words='11 15'/>"
+         "<sentence first='30' last='40' words='31'/></movie>"},
+        {"main.xml",
+         "<symbols><symbol name='main'><scene name='Scene 2' frames='40'/>"
+         "<scene name='Scene 1' frames='60'/>" +
+             parts + "</symbol></symbols>"},
+    };
+    return *sign(*zipFiles(files), *readFile(VOVO_KEY ".key"));
+}
+
+TEST(SpeakAlong, ItBeginsWithTheLessonWhateverTheMovieHasBeforeIt) {
+    Course course;
+    course.rig.transport.inject("_st.movie", {.reply = lessonAfterAnotherScene()});
+    LineWatch watch(course);
+    course.openStep({}, "04_Role_Play");
+    loaded(course);
+    EXPECT_EQ(lessonMovie(course)->currentScene(), "Scene 1");
+    course.run("until Main 6 2000");
+    EXPECT_EQ(watch.lines.size(), 4);
 }
 
 TEST(SpeakAlong, TheWordsTurnBlueByTheirCuesFromTheSecondFrameOn) {
