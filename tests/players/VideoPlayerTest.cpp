@@ -93,6 +93,42 @@ TEST(VideoPlayer, ASentenceJumpMovesTheVideoAndEveryCaptionTogether) {
     EXPECT_EQ(movie.clip("movie_mc").currentFrame(), frame + 1);
 }
 
+TEST(VideoPlayer, CaptionsStayWithTheSoundThroughPausesJumpsAndAStalledServer) {
+    Course course;
+    course.rig.transport.inject(".flv", {.stallAt = 0.1, .stall = 7s});
+    course.openStep({}, "02_Musical_Story");
+    loaded(course);
+    const Clip& movie = *lessonMovie(course);
+    const auto& video = movie.child<VideoPlayer>("movie_mc.flv_mc");
+    double worst = 0;
+    int waited = 0;
+    const auto play = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            course.rig.tick();
+            if (video.isWaiting()) ++waited;
+            if (!video.isPlaying()) continue;
+            const int frame = movie.clip("movie_mc").currentFrame();
+            worst = std::max(worst, std::abs(frame - video.time() * 30));
+            for (const char* caption : {"caption_mc", "caption_mc_kor", "caption_mc_chi"}) {
+                ASSERT_EQ(movie.clip(caption).currentFrame(), frame) << caption;
+            }
+        }
+    };
+    play(100);
+    course.run("key 13");
+    play(40);
+    course.run("key 13");
+    play(40);
+    for (const char* button : {"next_sen_btn", "next_sen_btn", "prev_sen_btn"}) {
+        course.run(std::string("click mc.") + button);
+        play(30);
+    }
+    play(3000);
+    EXPECT_GE(waited, 90) << "the video waits three seconds for the server";
+    EXPECT_LE(worst, 2);
+    EXPECT_EQ(course.shell.clip.currentScene(), "Main");
+}
+
 TEST(VideoPlayer, APauseHoldsTheVideoAndItsSoundOnEveryDevice) {
     for (const char* product : {"BtoB_device", "BtoC_device"}) {
         SCOPED_TRACE(product);
