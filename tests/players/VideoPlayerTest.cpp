@@ -105,6 +105,8 @@ TEST(VideoPlayer, CaptionsStayWithTheSoundThroughPausesJumpsAndAStalledServer) {
     const auto play = [&](int ticks) {
         for (int i = 0; i < ticks; ++i) {
             course.rig.tick();
+            // At its end the movie is gone.
+            if (lessonMovie(course) != &movie) return;
             if (video.isWaiting()) ++waited;
             if (!video.isPlaying()) continue;
             const int frame = movie.clip("movie_mc").currentFrame();
@@ -126,7 +128,7 @@ TEST(VideoPlayer, CaptionsStayWithTheSoundThroughPausesJumpsAndAStalledServer) {
     play(3000);
     EXPECT_GE(waited, 90) << "the video waits three seconds for the server";
     EXPECT_LE(worst, 2);
-    EXPECT_EQ(course.shell.clip.currentScene(), "Main");
+    course.run("until Main 6 300");
 }
 
 TEST(VideoPlayer, APauseHoldsTheVideoAndItsSoundOnEveryDevice) {
