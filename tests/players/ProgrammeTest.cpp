@@ -178,6 +178,38 @@ const StepRun academySteps[] = {
 };
 INSTANTIATE_TEST_SUITE_P(Players, AcademyStep, testing::ValuesIn(academySteps), titleOf);
 
+TEST(CollectionItem, PlaysTheSongOrTheDanceOnceAndEndsOnTheHomeScreen) {
+    struct Item {
+        Level level;
+        /// Its place in the level's list of all steps.
+        int place;
+        StorageState list;
+        Names files;
+    };
+    constexpr StorageState songs = StorageState::song;
+    constexpr StorageState dances = StorageState::dance;
+    const Item items[] = {
+        {Level{2}, 1, songs, song("3_4_5_Song/Musical_Song", {"ani"})},
+        {Level{2}, 1, dances, song("3_4_5_Song/Musical_Song", {"dance_new"})},
+        {Level{1}, 2, songs, inEach({"3/song"}, {"story_chant_st.movie", "story_song.flv"})},
+        {Level{1}, 2, dances, inEach({"3/song"}, {"story_chant_st.movie", "story_chant_new.flv"})},
+        {Level{1}, 5, dances,
+         inEach({"3/3-12/04_Word_Chant"}, {"word_dance_st.movie", "word_dance_new.flv"})},
+    };
+    for (const auto& [level, place, list, files] : items) {
+        SCOPED_TRACE(fmt::format("level {}, step {}, {}", level.number, place, toString(list)));
+        Course course;
+        course.openStepChoice({.level = Level{2}});
+        course.state.choiceLevel = level;
+        course.state.storageState = list;
+        course.state.storage_nowStudyNum = place;
+        course.shell.clip.gotoAndPlay(mainFrame::returnPoint);
+        course.run("until Main 2 20000");
+        EXPECT_EQ(lessonFilesOf(course), files);
+        EXPECT_TRUE(course.state.storageIng);
+    }
+}
+
 /// What a player fetches where its chain offers no choice, or takes the one of the product or
 /// the system.
 enum class Fetches { stream, full, ios };
