@@ -1,9 +1,9 @@
 // The speak-along players on the sample course: every sentence is played and then played again.
 #include <fmt/core.h>
-#include "Watch.h"
 
 #include <map>
 
+#include "Watch.h"
 #include "core/WeekData.h"
 #include "movie/Archive.h"
 #include "movie/Signature.h"
@@ -63,6 +63,7 @@ TEST(SpeakAlong, EverySentenceIsHeardTwiceInEachLanguage) {
             Course course({"vieMode=VIE"});
             LineWatch watch(course);
             course.openStep({.lan = lan}, player.scene);
+            ASSERT_EQ(course.shell.step()->nowLan, lan);
             course.run("until Main 6 20000");
 
             std::vector<std::string> heard;
