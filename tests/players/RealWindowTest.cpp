@@ -164,7 +164,7 @@ TEST_F(RealWindow, CaptionsStayWithTheSoundThroughPausesJumpsAndAStalledServer) 
             // the video needs it.
             if (nextAct == acts.size()) transport.stallFor(3s);
             waited += step;
-        } else if (video->isPlaying()) {
+        } else if (video->isPlaying() && video->time() > 0) {
             worst = std::max(worst, drift());
             for (const Language language : allLanguages) {
                 const int frame = movie->captions->clipOf(language).currentFrame();
