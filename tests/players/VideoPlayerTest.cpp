@@ -52,6 +52,34 @@ TEST(VideoPlayer, AMovieThatCannotBeUsedGivesWayToTheNextAndAfterTheLastTheStepW
     }
 }
 
+TEST(VideoPlayer, AFileWithoutAFallbackLeavesTheStepWaitingWithAWayOut) {
+    struct Case {
+        const char* scene;
+        const char* file;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"01_Theme_Song", "Month_3_4_5_Song.xml", {.garble = true}},
+        {"20_Good_bye_Song", "good_bye_song/data.xml", {.fail = true}},
+        {"15_Word_Chant", "word_chant.movie", {.cutTo = 0.5}},
+        {"04_Role_Play", "Musical_Story_3_1_st.movie", {.garble = true}},
+        {"17_Word_Play", "word_chant.movie", {.fail = true}},
+    };
+    for (const auto& [scene, file, fault] : cases) {
+        SCOPED_TRACE(scene);
+        Course course;
+        course.rig.transport.inject(file, fault);
+        const auto complaints = diagnosticsOf([&] {
+            course.openStep({}, scene);
+            course.run("tick 300");
+        });
+        EXPECT_THAT(complaints, ElementsAre(HasSubstr(file)));
+        EXPECT_EQ(lessonMovie(course), nullptr);
+        course.run("key 8\n tick 2");
+        EXPECT_EQ(course.shell.clip.currentScene(), "Main");
+    }
+}
+
 TEST(VideoPlayer, ASentenceJumpMovesTheVideoAndEveryCaptionTogether) {
     Course course;
     LineWatch watch(course);
