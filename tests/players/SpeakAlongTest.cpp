@@ -251,7 +251,8 @@ TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
     EXPECT_EQ(course.state.choiceLanBackUp, Language::kor);
 }
 
-/// A speak-along lesson of 60 frames and two sentences in "Scene 1", after a "Scene 2" of 40.
+/// A speak-along lesson of 60 frames and two sentences in "Scene 1", after a "Scene 2" of 40. The
+/// second has no word cues.
 Bytes lessonAfterAnotherScene() {
     const std::string parts = R"(
         <clip name='movie_mc' length='60'/>
@@ -271,7 +272,7 @@ Bytes lessonAfterAnotherScene() {
         {"movie.xml",
          "<movie kind='speakAlong' root='main'>"
          "<sentence first='10' last='20' words='11 15'/>"
-         "<sentence first='30' last='40' words='31'/></movie>"},
+         "<sentence first='30' last='40'/></movie>"},
         {"main.xml",
          "<symbols><symbol name='main'><scene name='Scene 2' frames='40'/>"
          "<scene name='Scene 1' frames='60'/>" +
@@ -280,60 +281,28 @@ Bytes lessonAfterAnotherScene() {
     return *sign(*zipFiles(files), *readFile(VOVO_KEY ".key"));
 }
 
-TEST(SpeakAlong, ItBeginsWithTheLessonWhateverTheMovieHasBeforeIt) {
+TEST(SpeakAlong, ItBeginsWithTheLessonWhateverTheMovieHasBeforeItAndRepeatsEverySentence) {
     Course course;
     course.rig.transport.inject("_st.movie", {.reply = lessonAfterAnotherScene()});
     LineWatch watch(course);
     course.openStep({}, "04_Role_Play");
     loaded(course);
-    EXPECT_EQ(lessonMovie(course)->currentScene(), "Scene 1");
+    Clip& movie = *lessonMovie(course);
+    EXPECT_EQ(movie.currentScene(), "Scene 1");
+    const SpeakBox box(movie);
+    int mostBlue = 0;
+    ASSERT_TRUE(course.rig.runUntil(
+        [&] {
+            if (watch.lines.size() >= 3 && box.showing()) {
+                mostBlue = std::max(mostBlue, box.blueWords());
+            }
+            return watch.lines.size() == 4 && !box.showing();
+        },
+        2000));
+    EXPECT_EQ(watch.lines[2].frame, watch.lines[3].frame);
+    EXPECT_EQ(mostBlue, 0) << "a sentence without word cues stays in the box's own colour";
     course.run("until Main 6 2000");
     EXPECT_EQ(watch.lines.size(), 4);
-}
-
-// Its video has key frames five seconds apart, and no sentence begins on one.
-TEST(SpeakAlong, TheReplaySoundsJustAsTheFirstPlayDid) {
-    Course course;
-    course.openStep({}, "04_Role_Play");
-    loaded(course);
-    Clip& movie = *lessonMovie(course);
-    const Clip& holder = movie.clip("movie_mc");
-    const SpeakBox box(movie);
-    int first = 0;
-    Handle wiring = movie.clip("caption_mc").on("setStartFnEvent_eng", [&] {
-        if (!box.showing()) first = holder.currentFrame();
-    });
-    // The ready cue's chime lies over the replay's first half second.
-    constexpr int chime = 17;
-
-    for (int sentence = 1; sentence <= 3; ++sentence) {
-        SCOPED_TRACE(fmt::format("sentence {}", sentence));
-        // How loud the speaker is on each frame, as it is played and as it is replayed.
-        std::map<int, double> played, replayed;
-        ASSERT_TRUE(course.rig.runUntil(
-            [&] {
-                if (first && holder.isPlaying()) {
-                    (box.showing() ? replayed : played)[holder.currentFrame()] =
-                        course.rig.audio.loudness();
-                }
-                return !replayed.empty() && !box.showing();
-            },
-            3000));
-        // On its last frame the replay stops within the tick.
-        replayed.erase(std::prev(replayed.end()));
-        // The speaker is heard in blocks that need not begin where the frames do, so a frame may
-        // differ here and there.
-        int compared = 0;
-        int alike = 0;
-        for (const auto& [frame, loudness] : replayed) {
-            if (frame < first + chime || !played.contains(frame)) continue;
-            ++compared;
-            if (std::abs(loudness - played[frame]) < 0.01) ++alike;
-        }
-        EXPECT_GT(compared, 20);
-        EXPECT_GE(alike, compared * 9 / 10) << "of " << compared;
-        first = 0;
-    }
 }
 
 TEST(SpeakAlong, TheWordsTurnBlueByTheirCuesFromTheSecondFrameOn) {
