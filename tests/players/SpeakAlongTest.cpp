@@ -305,6 +305,51 @@ TEST(SpeakAlong, ItBeginsWithTheLessonWhateverTheMovieHasBeforeItAndRepeatsEvery
     EXPECT_EQ(watch.lines.size(), 4);
 }
 
+// Its video has key frames five seconds apart, and no sentence begins on one.
+TEST(SpeakAlong, TheReplaySoundsJustAsTheFirstPlayDid) {
+    Course course;
+    course.openStep({}, "04_Role_Play");
+    loaded(course);
+    Clip& movie = *lessonMovie(course);
+    const Clip& holder = movie.clip("movie_mc");
+    const SpeakBox box(movie);
+    int first = 0;
+    Handle wiring = movie.clip("caption_mc").on("setStartFnEvent_eng", [&] {
+        if (!box.showing()) first = holder.currentFrame();
+    });
+    // The ready cue's chime lies over the replay's first half second.
+    constexpr int chime = 17;
+
+    for (int sentence = 1; sentence <= 3; ++sentence) {
+        SCOPED_TRACE(fmt::format("sentence {}", sentence));
+        // How loud the speaker is on each frame, as it is played and as it is replayed.
+        std::map<int, double> played, replayed;
+        ASSERT_TRUE(course.rig.runUntil(
+            [&] {
+                if (first && holder.isPlaying()) {
+                    (box.showing() ? replayed : played)[holder.currentFrame()] =
+                        course.rig.audio.loudness();
+                }
+                return !replayed.empty() && !box.showing();
+            },
+            3000));
+        // On its last frame the replay stops within the tick.
+        replayed.erase(std::prev(replayed.end()));
+        // The speaker is heard in blocks that need not begin where the frames do, so a frame may
+        // differ here and there.
+        int compared = 0;
+        int alike = 0;
+        for (const auto& [frame, loudness] : replayed) {
+            if (frame < first + chime || !played.contains(frame)) continue;
+            ++compared;
+            if (std::abs(loudness - played[frame]) < 0.01) ++alike;
+        }
+        EXPECT_GT(compared, 20);
+        EXPECT_GE(alike, compared * 9 / 10) << "of " << compared;
+        first = 0;
+    }
+}
+
 TEST(SpeakAlong, TheWordsTurnBlueByTheirCuesFromTheSecondFrameOn) {
     struct Case {
         std::vector<int> cues;
