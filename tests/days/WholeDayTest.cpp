@@ -1,6 +1,8 @@
 // Whole days, as a class plays them: the all-play button, with nobody touching anything, from the
 // first step to the last and back to the step choice. Every scene of the day's list is entered in
 // its order, and no load fails.
+#include <fmt/ranges.h>
+
 #include <set>
 
 #include "course/Course.h"
@@ -97,55 +99,39 @@ void playWholeDay(const Day& day, std::set<std::string>& seen) {
     EXPECT_FALSE(course.rig.system.exited);
 }
 
-class WholeDays : public testing::Test {
-protected:
-    static void TearDownTestSuite() {
-        // Between them, the days enter every scene that a day's run can reach.
-        std::set<std::string> reachable;
-        for (const CourseKind kind :
-             {CourseKind::storyAndPlay, CourseKind::singAndDance, CourseKind::junior}) {
-            for (const Scene scene : sceneList(kind, DayPart::Total))
-                reachable.insert(nameOf(scene));
-        }
-        for (const std::string& scene : reachable) {
-            EXPECT_TRUE(seen.contains(scene)) << scene << " was never entered";
-        }
-    }
-    static inline std::set<std::string> seen;
-};
-
-TEST_F(WholeDays, StoryAndPlay) {
+/// Between them, the four products, the three systems and the four languages.
+std::vector<Day> days() {
+    std::vector<Day> all;
     for (const StudyType part : {day_A, day_B, total}) {
-        SCOPED_TRACE(toString(part));
-        playWholeDay({.choice = {.level = Level{2}, .month = 2, .week = 3, .day = part},
-                      .settings = {"productType=BtoC_online", "os=Windows 10"}},
-                     seen);
-    }
-}
-
-TEST_F(WholeDays, SingAndDance) {
-    for (const StudyType part : {day_A, day_B, total}) {
-        SCOPED_TRACE(toString(part));
-        playWholeDay({.choice = {.level = Level{1}, .month = 5, .lan = Language::kor, .day = part},
-                      .settings = {"productType=BtoB_device"}},
-                     seen);
-    }
-}
-
-TEST_F(WholeDays, Elementary) {
-    for (const StudyType part : {day_A, day_B, total}) {
-        SCOPED_TRACE(toString(part));
-        playWholeDay(
+        all.push_back({.choice = {.level = Level{2}, .month = 2, .week = 3, .day = part},
+                       .settings = {"productType=BtoC_online", "os=Windows 10"}});
+        all.push_back({.choice = {.level = Level{1}, .month = 5, .lan = Language::kor, .day = part},
+                       .settings = {"productType=BtoB_device"}});
+        all.push_back(
             {.choice = {.level = Level::step(7), .month = 3, .lan = Language::chi, .day = part},
-             .settings = {"productType=BtoB_online", "os=iPhone OS 17"}},
-            seen);
+             .settings = {"productType=BtoB_online", "os=iPhone OS 17"}});
     }
+    all.push_back({.choice = {.level = Level{3}, .month = 4, .lan = Language::vie, .day = total},
+                   .settings = {"productType=BtoC_device", "orgMode=ACA", "vieMode=VIE"}});
+    return all;
 }
 
-TEST_F(WholeDays, AnAcademyReviewMonthInVietnamese) {
-    playWholeDay({.choice = {.level = Level{3}, .month = 4, .lan = Language::vie, .day = total},
-                  .settings = {"productType=BtoC_device", "orgMode=ACA", "vieMode=VIE"}},
-                 seen);
+TEST(WholeDays, EachCoursesDayPartsAndAnAcademysReviewMonthEnterEveryScene) {
+    std::set<std::string> seen;
+    for (const Day& day : days()) {
+        SCOPED_TRACE(fmt::format("{} {} {}", toString(day.choice.level), toString(day.choice.day),
+                                 fmt::join(day.settings, " ")));
+        playWholeDay(day, seen);
+    }
+    std::set<std::string> reachable;
+    for (const CourseKind kind :
+         {CourseKind::storyAndPlay, CourseKind::singAndDance, CourseKind::junior}) {
+        for (const Scene scene : sceneList(kind, DayPart::Total)) reachable.insert(nameOf(scene));
+    }
+    for (const std::string& scene : reachable) {
+        EXPECT_TRUE(seen.contains(scene)) << scene << " was never entered";
+    }
+    EXPECT_EQ(seen.size(), 29U);
 }
 
 }  // namespace
