@@ -78,7 +78,8 @@ TEST(Calendar, AStepWalksThroughTheReviewedMonths) {
         EXPECT_EQ(fmt::format("{}", fmt::join(passes, " ")), expected);
     }
     for (const int strayPass : {0, 7}) {
-        EXPECT_EQ(described(ReviewMonthRule(academyMonth(6, 0, ALL), sixPass, strayPass)), "6-34:-");
+        EXPECT_EQ(described(ReviewMonthRule(academyMonth(6, 0, ALL), sixPass, strayPass)),
+                  "6-34:-");
     }
 }
 
