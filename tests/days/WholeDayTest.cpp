@@ -3,6 +3,10 @@
 // its order, and no load fails.
 #include <fmt/ranges.h>
 
+#include <malloc.h>
+#include <unistd.h>
+
+#include <fstream>
 #include <set>
 
 #include "course/Course.h"
@@ -43,7 +47,10 @@ const std::set<std::string> waitsForTheChild{"22_Shadowing_Words", "24_Shadowing
 
 /// Lets the day play by itself, but for the steps that wait for the child.
 void playUntilTheDayEnds(Course& course) {
-    const auto dayOver = [&] { return course.shell.isOn(mainScene, 7); };
+    // A day's run ends at the step choice, or with the application after a day of running.
+    const auto dayOver = [&] {
+        return course.shell.isOn(mainScene, 7) || course.rig.system.exited;
+    };
     const auto eventsSoFar = [&] {
         return course.events("frame").size() + course.events("load").size() +
                course.events("play").size();
@@ -67,6 +74,20 @@ void playUntilTheDayEnds(Course& course) {
     ASSERT_TRUE(dayOver()) << "the day did not end, in " << scene;
 }
 
+/// From the step choice, the day's run to its end: by the all-play button, or in a review month,
+/// which hides the run buttons, by the remote's key 1.
+void playTheDay(Course& course) {
+    const std::string allPlay = course.state.choiceLevel.elementary
+                                    ? "choice_step_set_mc.allplay_btn"
+                                    : "choice_step_set_mc.play_set_mc_1.allplay_btn";
+    if (course.get(allPlay + ".visible") == "true") {
+        course.run("click " + allPlay);
+    } else {
+        course.rig.key(key::digit(1));
+    }
+    playUntilTheDayEnds(course);
+}
+
 void playWholeDay(const Day& day, std::set<std::string>& seen) {
     Course course(day.settings);
     course.openStepChoice(day.choice);
@@ -79,17 +100,7 @@ void playWholeDay(const Day& day, std::set<std::string>& seen) {
         return names;
     }();
     course.forgetEvents();
-
-    // A review month hides the run buttons; the remote's key 1 still plays the whole day.
-    const std::string allPlay = course.state.choiceLevel.elementary
-                                    ? "choice_step_set_mc.allplay_btn"
-                                    : "choice_step_set_mc.play_set_mc_1.allplay_btn";
-    if (course.get(allPlay + ".visible") == "true") {
-        course.run("click " + allPlay);
-    } else {
-        course.rig.key(key::digit(1));
-    }
-    playUntilTheDayEnds(course);
+    playTheDay(course);
 
     EXPECT_EQ(scenesEntered(course), expected);
     for (const std::string& scene : scenesEntered(course)) seen.insert(scene);
@@ -132,6 +143,84 @@ TEST(WholeDays, EachCoursesDayPartsAndAnAcademysReviewMonthEnterEveryScene) {
         EXPECT_TRUE(seen.contains(scene)) << scene << " was never entered";
     }
     EXPECT_EQ(seen.size(), 29U);
+}
+
+/// What the process holds in memory, in KiB, once the allocator has given back what it can.
+long residentKiB() {
+    malloc_trim(0);
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0;
+    long resident = 0;
+    statm >> pages >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+/// From the home screen, the collection's list of songs or dances playing by itself for a while,
+/// and back to the home screen with its caption languages showing.
+void autoPlay(Course& course, StorageState part, Time playing) {
+    course.openHome();
+    course.run(fmt::format("click choice_step_mc.down_btn_set_mc.{}",
+                           part == StorageState::song ? "song_st_btn" : "with_dance_btn"));
+    course.rig.tick(2);
+    if (!course.state.storageAutoPlay) course.run("click storage_mc.auto_play_mc.auto_play_btn");
+    course.run("click storage_mc.s_loader_mc.box_1");
+    const Time until = course.rig.clock.now() + playing;
+    std::ignore = course.rig.runUntil(
+        [&] { return course.rig.system.exited || course.rig.clock.now() >= until; }, 1 << 30);
+    // Between two items the next one is on its way; the main button leaves the one that plays.
+    std::ignore = course.rig.runUntil([&] { return course.shell.step() != nullptr; }, 900);
+    course.run("click con_btn_set_mc.main_btn\n until Main 3 100\n tick 5");
+    course.run("click storage_mc.auto_play_mc.auto_play_btn");
+    // Back closes the list, and Back again brings up the caption languages.
+    for (int presses = 0; presses < 2; ++presses) {
+        course.rig.key(key::backspace);
+        course.rig.tick(2);
+    }
+}
+
+/// A classroom machine left on: the songs and the dances playing by themselves for 40 minutes
+/// each, then a whole day of a course, over and over, until the course ends itself after a day of
+/// running. Once the first round has shown it all, memory stays where it was.
+TEST(DayLong, AutoPlayAndLessonsForADayEndAtItsEndWithSteadyMemory) {
+    if (!std::getenv("VOVO_DAY_LONG")) GTEST_SKIP() << "set VOVO_DAY_LONG=1 for a day's run";
+    using namespace std::chrono_literals;
+    Course course({"productType=BtoC_device"});
+    const auto exited = [&] { return course.rig.system.exited; };
+    const auto hours = [&] {
+        return std::chrono::duration<double>(course.rig.clock.now()).count() / 3600;
+    };
+    std::optional<long> afterTheFirstRound;
+    int lessons = 0;
+    try {
+        // The days of the three courses, in this product's own settings.
+        const std::vector<Day> all = days();
+        for (int round = 0; !exited(); ++round) {
+            autoPlay(course, StorageState::song, 40min);
+            autoPlay(course, StorageState::dance, 40min);
+            course.openStepChoice(all[round % 9].choice);
+            playTheDay(course);
+            course.run("click con_btn_set_mc.vovo_btn");
+            ++lessons;
+            // What the rig and the server keep for other tests' questions is not the course's.
+            course.forgetEvents();
+            course.rig.transport.requests.clear();
+            course.driver.server->forgetRequests();
+            const long resident = residentKiB();
+            if (!afterTheFirstRound) afterTheFirstRound = resident;
+            std::fprintf(stderr, "%5.1f h: %ld KiB\n", hours(), resident);
+        }
+    } catch (const std::exception&) {
+        // Only the end of the day may cut a command short.
+        if (!exited()) throw;
+    }
+    ASSERT_TRUE(afterTheFirstRound);
+    const long atTheEnd = residentKiB();
+    std::fprintf(stderr, "a day: %d lessons; %ld KiB after the first round, %ld KiB at the end\n",
+                 lessons, *afterTheFirstRound, atTheEnd);
+    EXPECT_TRUE(exited());
+    EXPECT_GE(course.rig.clock.now(), 86'400s);
+    EXPECT_LT(course.rig.clock.now(), 86'401s);
+    EXPECT_LT(atTheEnd, *afterTheFirstRound * 11 / 10);
 }
 
 }  // namespace

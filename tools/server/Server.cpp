@@ -62,4 +62,9 @@ std::vector<ReceivedRequest> Server::requests() const {
     return parts->requests;
 }
 
+void Server::forgetRequests() {
+    const std::lock_guard lock(parts->requestsMutex);
+    parts->requests.clear();
+}
+
 }  // namespace vovo

@@ -32,6 +32,8 @@ public:
 
     /// With ServerOptions::keepRequests, the requests so far. Each is here before its reply leaves.
     std::vector<ReceivedRequest> requests() const;
+    /// Lets a long run keep only the requests from now on.
+    void forgetRequests();
 
 private:
     struct Parts;
