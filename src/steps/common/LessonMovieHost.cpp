@@ -58,6 +58,7 @@ void LessonMovieHost::loadVariant(std::size_t index) {
 
 void LessonMovieHost::FloadComplete(const MovieFile& file) {
     movie = &LessonMovie::addTo(movie_loader_mc, file);
+    if (options.speakAlong) movie->skipToLesson();
     movie->useHolder(pass.holder);
     movie->FsetData(captionLinesOf(pass.lines), startLan, captionsOn);
     if (options.hidesLoadingEarly || !movie->needsVideo()) shell.loading_mc.hide();
