@@ -10,7 +10,6 @@ namespace vovo::sample {
 namespace {
 
 constexpr int changeFrames = 12;
-constexpr int titleFrames = 55;
 // Far enough for the longest vehicle to be out of sight.
 constexpr double offStage = 1150;
 
