@@ -1,6 +1,7 @@
 #include "sample/picture/Film.h"
 
 #include <QEasingCurve>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -51,9 +52,13 @@ void paintTitle(QPainter& canvas, const std::string& title, int frame) {
     canvas.drawRoundedRect(box.translated(0, 10), 56, 56);
     canvas.setBrush(paper);
     canvas.drawRoundedRect(box, 56, 56);
-    canvas.setPen(ink);
-    canvas.setFont(font);
-    canvas.drawText(box, Qt::AlignCenter, text);
+    // As outlines: glyphs cached by a painter on another thread would differ from run to run.
+    const QFontMetricsF metrics(font);
+    QPainterPath outline;
+    outline.addText(-metrics.horizontalAdvance(text) / 2,
+                    (metrics.ascent() - metrics.descent()) / 2, font, text);
+    canvas.setPen(Qt::NoPen);
+    canvas.fillPath(outline, ink);
     canvas.restore();
 }
 
