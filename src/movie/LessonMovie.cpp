@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "movie/MovieContract.h"
+#include "stage/Stage.h"
 
 namespace vovo {
 namespace {
@@ -68,6 +69,12 @@ void LessonMovie::use(Clip& holder) {
     for (Clip* timeline : timelines()) {
         if (timeline != &clip) timeline->gotoAndStop(1);
     }
+}
+
+void LessonMovie::skipToLesson() {
+    if (!clip.hasScene(lessonScene) || clip.currentScene() == lessonScene) return;
+    clip.gotoAndPlay(1, lessonScene);
+    clip.stage().sounds.stopAll();
 }
 
 bool LessonMovie::needsVideo() const {

@@ -48,6 +48,10 @@ public:
     void useHolder(Holder holder);
     /// The stream variant: the holder's video lies outside the movie.
     bool needsVideo() const;
+    /// For a speak-along player: it goes straight to the lesson, past any scene before it, and
+    /// every sound that has begun is stopped.
+    void skipToLesson();
+
     /// At "speakStart" or after. When the video begins to play, so does the movie, and `started` is
     /// called; that is at once if it needs no video, and never if the video cannot be loaded. If a
     /// video fails later, the movie plays on without it.

@@ -287,15 +287,30 @@ TEST_F(LessonMovieTest, CountsAStarWhileItsBurstPlays) {
 }
 
 TEST_F(LessonMovieTest, StartsInScene1AfterWhateverComesBeforeIt) {
-    LessonMovie& movie = show(checked(MovieFile::read(
+    const MovieFile withLeadIn = checked(MovieFile::read(
         draft("lesson", std::string("<symbol name='main'><scene name='Scene 2' frames='8'/>"
                                     "<scene name='Scene 1' frames='60'/>"
                                     "<clip name='movie_mc' length='60'/>") +
-                            captionClips + "</symbol>"))));
+                            captionClips + "</symbol>")));
+    LessonMovie& movie = show(withLeadIn);
     listenTo(movie);
     rig.tick(8);
     EXPECT_THAT(events, ElementsAre());
     rig.tick(59);
+    EXPECT_THAT(events, ElementsAre("1 speakStart", "60 complete"));
+
+    // A speak-along player goes past the lead-in, and silences what it had begun.
+    events.clear();
+    const Channel leadIn = rig.stage.sounds.playGenerated(
+        [] { return Samples{.data = std::vector<std::int16_t>(4410)}; });
+    LessonMovie& skipping = show(withLeadIn);
+    listenTo(skipping);
+    skipping.skipToLesson();
+    EXPECT_FALSE(leadIn.isPlaying());
+    rig.tick();
+    EXPECT_THAT(events, ElementsAre("1 speakStart"));
+    skipping.skipToLesson();
+    rig.tick(58);
     EXPECT_THAT(events, ElementsAre("1 speakStart", "60 complete"));
 }
 

@@ -47,6 +47,7 @@ void expectFitForSpeakAlong(const Script& script, const Recording& recording) {
     EXPECT_LE(timing.frames, 30 * framesPerSecond);
     EXPECT_NEAR(recording.mix.seconds() * framesPerSecond, timing.frames, 0.1);
     ASSERT_EQ(timing.lines.size(), script.lines.size());
+    EXPECT_GE(timing.lines.front().first, titleFrames);
 
     int silentFrom = 15;
     for (std::size_t i = 0; i < timing.lines.size(); ++i) {

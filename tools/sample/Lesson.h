@@ -8,6 +8,9 @@ namespace vovo::sample {
 
 // Frame f is second f / 30 of a lesson's videos.
 constexpr int framesPerSecond = 30;
+// A lesson's video opens on its title for so many frames. No line may begin under it, or a
+// speak-along would show the title again as it replays the line.
+constexpr int titleFrames = 55;
 
 struct TimedLine {
     int first = 0;

@@ -87,10 +87,11 @@ void Studio::addWords() {
                    [=, this] { return wordPicture(painter, word.picture, color); });
         for (const Language language : languages) {
             if (word.text[language].empty()) continue;
-            jobs.add([=, file = folder.file(media::wordSound(word, language))] {
+            const auto say = [=, file = folder.file(media::wordSound(word, language))] {
                 const Voice voice{.tongue = tongueOf(language)};
                 writeAudio(speakWithin(word.text.spoken(language), voice, wordSeconds).audio, file);
-            });
+            };
+            jobs.add(say, Jobs::Order::added);
         }
     }
 }
@@ -121,9 +122,10 @@ void Studio::addDialogue(const Theme& theme, std::size_t half) {
 
 void Studio::addSpeech(const Path& path, const Phrase& phrase, Language language, Voice voice) {
     voice.tongue = tongueOf(language);
-    jobs.add([file = folder.file(path), text = phrase.spoken(language), voice] {
+    const auto say = [file = folder.file(path), text = phrase.spoken(language), voice] {
         writeAudio(speak(text, voice).audio, file);
-    });
+    };
+    jobs.add(say, Jobs::Order::added);
 }
 
 void Studio::addPicture(const Path& path, std::function<QImage()> paint) {

@@ -19,7 +19,8 @@ public:
         /// The loading display goes as soon as the movie is there, without waiting for its video.
         bool hidesLoadingEarly = false;
         bool enlargesVideo = false;
-        /// A speak-along player cannot use a plain lesson movie.
+        /// A speak-along player cannot use a plain lesson movie, and skips what comes before the
+        /// lesson.
         bool speakAlong = false;
     };
 

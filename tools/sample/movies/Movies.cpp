@@ -82,9 +82,11 @@ Bytes characterMovie(MovieDraft draft, const Element& cast) {
 void makeMovies(const Course& course, const Lessons& lessons, MovieSources& sources,
                 const ContentFolder& folder) {
     Jobs jobs;
-    const auto add = [&](const media::Path& path, std::function<Bytes(MovieDraft)> make) {
+    const auto add = [&](const media::Path& path, std::function<Bytes(MovieDraft)> make,
+                         Jobs::Order order = Jobs::Order::any) {
         jobs.add(
-            [&, path, make = std::move(make)] { folder.write(path, make(MovieDraft(sources))); });
+            [&, path, make = std::move(make)] { folder.write(path, make(MovieDraft(sources))); },
+            order);
     };
 
     for (const Lesson& lesson : lessons.all()) {
@@ -103,8 +105,11 @@ void makeMovies(const Course& course, const Lessons& lessons, MovieSources& sour
         }
     }
     for (const PhonicsUnit& unit : course.phonics) {
-        add(media::phonicsMovie(unit),
-            [&](MovieDraft draft) { return phonicsMovie(std::move(draft), unit, folder); });
+        // It speaks.
+        add(
+            media::phonicsMovie(unit),
+            [&](MovieDraft draft) { return phonicsMovie(std::move(draft), unit, folder); },
+            Jobs::Order::added);
     }
     add(media::introMovie(), introMovie);
     add(media::characterMovie(), [&](MovieDraft draft) {

@@ -1,6 +1,7 @@
 #include "sample/picture/Film.h"
 
 #include <QEasingCurve>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 
@@ -10,7 +11,6 @@ namespace vovo::sample {
 namespace {
 
 constexpr int changeFrames = 12;
-constexpr int titleFrames = 55;
 // Far enough for the longest vehicle to be out of sight.
 constexpr double offStage = 1150;
 
@@ -52,9 +52,13 @@ void paintTitle(QPainter& canvas, const std::string& title, int frame) {
     canvas.drawRoundedRect(box.translated(0, 10), 56, 56);
     canvas.setBrush(paper);
     canvas.drawRoundedRect(box, 56, 56);
-    canvas.setPen(ink);
-    canvas.setFont(font);
-    canvas.drawText(box, Qt::AlignCenter, text);
+    // As outlines: glyphs cached by a painter on another thread would differ from run to run.
+    const QFontMetricsF metrics(font);
+    QPainterPath outline;
+    outline.addText(-metrics.horizontalAdvance(text) / 2,
+                    (metrics.ascent() - metrics.descent()) / 2, font, text);
+    canvas.setPen(Qt::NoPen);
+    canvas.fillPath(outline, ink);
     canvas.restore();
 }
 
@@ -85,8 +89,7 @@ void Film::paint(QPainter& canvas, int frame) const {
     painter.paintBackdrop(canvas, scene.backdrop, beatAt(frame));
     if (line > 0 && age < changeFrames) {
         const Backdrop& before = script.lines[line - 1].scene.backdrop;
-        if (before.drawing != scene.backdrop.drawing ||
-            !std::ranges::equal(before.scenery, scene.backdrop.scenery, alike)) {
+        if (changesBackdrop(line)) {
             Canvas fading({sceneWidth, sceneHeight});
             painter.paintBackdrop(*fading, before, beatAt(frame));
             canvas.setOpacity(1 - eased(QEasingCurve::InOutQuad, age));
@@ -104,6 +107,21 @@ QImage Film::still(std::size_t line) const {
     Canvas canvas({sceneWidth, sceneHeight});
     paint(*canvas, recording.timing.lines.at(line).last - 6);
     return canvas.finish();
+}
+
+bool Film::changesBackdrop(std::size_t line) const {
+    if (line == 0) return false;
+    const Backdrop& before = script.lines[line - 1].scene.backdrop;
+    const Backdrop& after = script.lines[line].scene.backdrop;
+    return before.drawing != after.drawing ||
+           !std::ranges::equal(before.scenery, after.scenery, alike);
+}
+
+bool Film::settlesNewBackdrop(int frame) const {
+    for (std::size_t line = 1; line < script.lines.size(); ++line) {
+        if (frame == startOf(line) + changeFrames && changesBackdrop(line)) return true;
+    }
+    return false;
 }
 
 // The scene changes in the breath before its line, so that a replayed line never shows the change.

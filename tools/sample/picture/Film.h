@@ -17,12 +17,16 @@ public:
     void paint(QPainter& canvas, int frame) const;
     // The line's scene when all of it has come in.
     QImage still(std::size_t line) const;
+    // The first frame after a fade from one backdrop to another, where a video is best coded
+    // afresh: what the fade left behind would otherwise linger in its flat skies.
+    bool settlesNewBackdrop(int frame) const;
 
     const Script script;
     const Recording recording;
 
 private:
     int startOf(std::size_t line) const;
+    bool changesBackdrop(std::size_t line) const;
     double travelled(std::size_t line, int frame) const;
     Moment settled(const Figure& figure, std::size_t line, int frame) const;
     // The figure of the scene before that this one goes on from.

@@ -67,6 +67,8 @@ void writePictures(const Film& film, const fs::path& file) {
         require(av_frame_make_writable(frame.get()) >= 0);
         sws_scale(converter.get(), pixels, strides, 0, sceneHeight, frame->data, frame->linesize);
         frame->pts = number;
+        frame->pict_type =
+            film.settlesNewBackdrop(number) ? AV_PICTURE_TYPE_I : AV_PICTURE_TYPE_NONE;
         encode(frame.get());
     }
     encode(nullptr);

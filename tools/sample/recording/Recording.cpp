@@ -134,7 +134,7 @@ Speech speakWithin(const std::string& text, Voice voice, double seconds) {
 Recording recordStory(const Script& story, const Audio& music) {
     constexpr int pause = breath + captionLead + 3;
     Recording recording;
-    int frame = 40;
+    int frame = titleFrames + captionLead;
     for (const Line& line : story.lines) {
         const bool narrated = std::ranges::none_of(line.scene.figures, &Figure::speaks);
         const Voice voice{.speaker = narrated ? Speaker::teacher : Speaker::girl, .pace = 0.92};
