@@ -95,7 +95,6 @@ protected:
         if (!Runtime::hasScreen() || !std::getenv("VOVO_REAL_WINDOW")) {
             GTEST_SKIP() << "set VOVO_REAL_WINDOW, and run it where a window can open";
         }
-        runtime.emplace(Runtime::Display::screen);
         window.emplace("Vovo English", PixelSize{1280, 800});
         system.emplace(*window);
         stage.emplace(Platform{clock, workers, transport, *audio, *system, folders, 1},
@@ -132,7 +131,6 @@ protected:
     NetworkTransport network{folders, workers};
     StallingTransport transport{network, clock, 0.6};
     const std::unique_ptr<AudioDevices> audio = openAudioDevices();
-    std::optional<Runtime> runtime;
     std::optional<Window> window;
     std::optional<DesktopSystem> system;
     std::optional<Stage> stage;
