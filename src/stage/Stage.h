@@ -41,7 +41,8 @@ public:
     Result<> addFont(const std::string& name, const Bytes& file);
 
     double frameRate() const { return rate; }
-    /// The next tick comes one period of the new rate from now.
+    /// The next tick comes one period of the new rate from now. A rate outside 0.01 to 1,000 a
+    /// second takes the nearer of the two; one that is no number changes nothing.
     void setFrameRate(double framesPerSecond);
     /// How many ticks have begun.
     std::int64_t ticks() const { return tickCount; }
