@@ -1,7 +1,6 @@
 #include "stage/Pointer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "stage/Shape.h"
 #include "stage/Stage.h"
@@ -30,8 +29,8 @@ Node* Pointer::topmostIn(Node& node, Point onStage) {
     if (node.mask() && !node.mask()->covers(onStage)) return nullptr;
     const Clip* clip = node.asClip();
     if (!clip) return node.covers(onStage) ? &node : nullptr;
-    for (const Clip::Entry& entry : clip->entries | std::views::reverse) {
-        if (Node* found = topmostIn(*entry.node, onStage)) return found;
+    for (auto entry = clip->entries.rbegin(); entry != clip->entries.rend(); ++entry) {
+        if (Node* found = topmostIn(*entry->node, onStage)) return found;
     }
     return nullptr;
 }

@@ -2,6 +2,7 @@
 #include "container/resource/loadByteResource.h"
 #include "movie/Archive.h"
 #include "movie/Signature.h"
+#include "support/Media.h"
 
 namespace vovo {
 namespace {
@@ -115,6 +116,7 @@ TEST_F(Loads, ABadMovieIsAFailedLoadWithOneLine) {
         {signedZip(wordWith("a.xml", "<symbols/>")), "root symbol"},
         {with("<picture src='p'/>", "p", *readFile(folder.path / "wide.png")), "too large"},
         {with("<sound src='s'/>", "sounds/s.mp3", "noise"), "not a sound file"},
+        {with("<sound src='s'/>", "sounds/s.mp3", toneMp3(2).substr(0, 9000)), "cut short"},
     };
     for (const auto& [file, reason] : bad) {
         folder.write("a.movie", file);
