@@ -69,6 +69,42 @@ TEST_F(Loads, AWriteLandsInTheDocumentsFolderAndCannotLeaveIt) {
     EXPECT_EQ(*readFolder(folder.path), (FileSet{{"documents/새 폴더/a.txt", "text"}}));
 }
 
+TEST_F(Loads, APictureComesExactlyWithItsTransparencyOrFailsWithOneLine) {
+    const Bytes translucent = picturePng("color=c=0x3D9BE9@0.5:s=6x4,format=rgba");
+    const Bytes opaque = picturePng("testsrc=s=40x30,format=rgb24");
+    folder.write("opaque.png", opaque);
+    folder.write("translucent.png", translucent);
+    std::map<std::string, Picture> loaded;
+    for (const std::string name : {"opaque.png", "translucent.png"}) {
+        wiring += stage.load.picture(name, [&loaded, name](Result<Picture> picture) {
+            ASSERT_TRUE(ok(picture));
+            loaded[name] = *picture;
+        });
+    }
+    rig.settle();
+    EXPECT_EQ(loaded["translucent.png"].size(), (PixelSize{6, 4}));
+    // Half of the blue over black, as it is drawn.
+    EXPECT_EQ(loaded["translucent.png"].rgbAt(5, 3), 0x1E4D74);
+    ASSERT_TRUE(ok(loaded["opaque.png"].savePng(folder.path / "again.png")));
+    const Picture again = *Picture::decode(*readFile(folder.path / "again.png"));
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(again.rgbAt(x, y), loaded["opaque.png"].rgbAt(x, y));
+    }
+
+    const auto damaged = [&opaque](std::size_t at) {
+        Bytes bytes = opaque;
+        bytes[at] ^= 0x20;
+        return bytes;
+    };
+    for (const Bytes& bad : {damaged(opaque.size() / 2), damaged(20), opaque.substr(0, 100),
+                             Bytes("\x89PNG\r\n\x1A\n")}) {
+        folder.write("bad.png", bad);
+        wiring += stage.load.picture("bad.png",
+                                     [](const Result<Picture>& picture) { EXPECT_FALSE(picture); });
+        EXPECT_THAT(diagnosticsOf([this] { rig.settle(); }), ElementsAre(StartsWith("bad.png: ")));
+    }
+}
+
 TEST_F(Loads, TheResourceLoaderHoldsAMovieUntilItIsDestroyed) {
     folder.write("a.movie", *MovieFile::pack(word, keys.secretKey));
     loadByteResource resource(stage, movies);
@@ -115,6 +151,7 @@ TEST_F(Loads, ABadMovieIsAFailedLoadWithOneLine) {
         {signedZip(wordWith("movie.xml", "<movie kind='font'/>")), "does not belong here"},
         {signedZip(wordWith("a.xml", "<symbols/>")), "root symbol"},
         {with("<picture src='p'/>", "p", *readFile(folder.path / "wide.png")), "too large"},
+        {with("<picture src='p'/>", "p", picturePng("testsrc=s=40x30").substr(0, 200)), "damaged"},
         {with("<sound src='s'/>", "sounds/s.mp3", "noise"), "not a sound file"},
         {with("<sound src='s'/>", "sounds/s.mp3", toneMp3(2).substr(0, 9000)), "cut short"},
     };
