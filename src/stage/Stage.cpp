@@ -160,6 +160,10 @@ void Stage::takeText(const TextInput& input) {
     });
 }
 
+void Stage::takeKeyboardClosed() {
+    handle([&] { setFocus(nullptr); });
+}
+
 void Stage::bury(std::unique_ptr<Node> node) {
     dead.push_back(std::move(node));
     change();

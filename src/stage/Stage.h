@@ -68,6 +68,8 @@ public:
     void takePointer(const PointerInput& input);
     void takeKey(int code);
     void takeText(const TextInput& input);
+    /// The on-screen keyboard was put away, which leaves no field with the focus.
+    void takeKeyboardClosed();
     /// Grows whenever the picture may have changed.
     std::uint64_t revision() const { return changes; }
 

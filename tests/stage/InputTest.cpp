@@ -118,6 +118,11 @@ TEST_F(Input, TheNativeInputIsMadeOnceKeepsItsLimitsAndCanBeDisposedOfTwice) {
     EXPECT_EQ(news(), "keyboradActive txtChange keyboradDeactive");
 
     input.assignFocus();
+    stage.takeKeyboardClosed();
+    EXPECT_EQ(stage.focus(), nullptr);
+    EXPECT_EQ(news(), "keyboradActive keyboradDeactive");
+
+    input.assignFocus();
     input.dispose();
     input.dispose();
     EXPECT_EQ(stage.focus(), nullptr);
