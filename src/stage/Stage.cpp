@@ -75,6 +75,8 @@ Handle Stage::onEnterFrame(std::function<void()> listener) {
 }
 
 Handle Stage::every(Time interval, std::function<void()> listener) {
+    // A timer of no interval would be due again at once, for ever.
+    interval = std::max(interval, Time(std::chrono::milliseconds(1)));
     const auto timer = std::make_shared<Timer>(Timer{interval, platform.clock.now() + interval});
     const auto connection = std::make_shared<Handle>(timer->fired.connect(std::move(listener)));
     timers.push_back(timer);

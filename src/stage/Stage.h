@@ -48,7 +48,8 @@ public:
     std::int64_t ticks() const { return tickCount; }
     /// Called once a tick, after the frame scripts, from the next tick on.
     Handle onEnterFrame(std::function<void()> listener);
-    /// A repeating timer that does not depend on the frame rate.
+    /// A repeating timer that does not depend on the frame rate. It fires a thousand times a
+    /// second at the most.
     Handle every(Time interval, std::function<void()> listener);
 
     /// The field that is typed into, if any.

@@ -174,6 +174,11 @@ TEST_F(Timeline, TicksCatchUpAfterAHiccupAndANewRateTakesEffectAtOnce) {
     stage.setFrameRate(1e9);
     rig.wait(10ms);
     EXPECT_EQ(stage.ticks(), 120);
+
+    int fired = 0;
+    const Handle eager = stage.every(0s, [&fired] { ++fired; });
+    rig.wait(10ms);
+    EXPECT_EQ(fired, 10);
 }
 
 TEST_F(Timeline, HeldClipsAndPausedWaitsDoNotCount) {
