@@ -27,7 +27,6 @@ template <typename... Cases>
 struct Overloaded : Cases... {
     using Cases::operator()...;
 };
-// Not needed in C++20, but the analysers of Debian 12 do not deduce it otherwise.
 template <typename... Cases>
 Overloaded(Cases...) -> Overloaded<Cases...>;
 
