@@ -21,3 +21,5 @@ find_program(MOLD mold)
 if(MOLD)
   add_link_options(-fuse-ld=mold -Wl,--as-needed)
 endif()
+
+option(VOVO_FUZZ "Build the fuzz targets (with clang; see the fuzz preset)" OFF)

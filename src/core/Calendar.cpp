@@ -39,7 +39,7 @@ int passCount(const SessionState& state, ReviewForm form) {
     return passesPerMonth(form) * (state.reviewChoice == ReviewChoice::ALL ? reviewedMonths : 1);
 }
 
-ContentPass contentPass(const SessionState& state, ReviewForm form, int reviewNum) {
+ContentPass ReviewMonthRule(const SessionState& state, ReviewForm form, int reviewNum) {
     const ContentPass plain{FchangeMonth(state, state.choiceMonth), halfOfWeek(state.choiceWeekNum),
                             std::nullopt};
     if (!reviews(state) || reviewNum < 1) return plain;

@@ -52,6 +52,6 @@ int passCount(const SessionState& state, ReviewForm form);
 
 /// The review rotation and the review-month rule, for the pass `reviewNum`, counted from 1. A pass
 /// beyond those of "ALL" reviews nothing.
-ContentPass contentPass(const SessionState& state, ReviewForm form, int reviewNum);
+ContentPass ReviewMonthRule(const SessionState& state, ReviewForm form, int reviewNum);
 
 }  // namespace vovo

@@ -148,6 +148,8 @@ struct SessionState {
     int storage_choiceMonth = 0;
     int storage_choiceWeekNum = 0;
     int storage_nowStudyNum = 0;
+    /// The place of the item started last, from 0.
+    int clickIdx = 0;
 
     // How the learner came back to the home screen, which acts on each once.
 

@@ -94,10 +94,10 @@ void ControlBar::showTitle(std::string_view title) {
     clip.child("logo_mc").setVisible(title.empty() || !stepName_txt.visible());
 }
 
-void ControlBar::showHints(Hints hints) {
+void ControlBar::showHints(Hints hints, bool left, bool right) {
     if (state.isTablet()) hints = Hints::none;
-    icon_l.setVisible(hints != Hints::none && prev_btn.visible());
-    icon_r.setVisible(hints != Hints::none && next_btn.visible());
+    icon_l.setVisible(hints != Hints::none && left && prev_btn.visible());
+    icon_r.setVisible(hints != Hints::none && right && next_btn.visible());
     icon_ok.setVisible(hints == Hints::arrowsAndOk);
 }
 
@@ -125,7 +125,8 @@ void ControlBar::Fnext() {
 }
 
 void ControlBar::moveAlong(int by) {
-    if (state.totalStory || !hasRuns(state.choiceLevel)) return;
+    // A collection item has no neighbours: it would come back after one.
+    if (state.totalStory || state.inCollectionRun() || !hasRuns(state.choiceLevel)) return;
     const SceneList list = sceneList(state);
     const int place = state.nowStudyNum + by;
     if (place < 1 || place > std::ssize(list)) return;

@@ -24,7 +24,8 @@ public:
     void Fnext();
 
     void showTitle(std::string_view title);
-    void showHints(Hints hints);
+    /// The arrows' hints show only for an arrow that moves.
+    void showHints(Hints hints, bool left = true, bool right = true);
     /// Both buttons, the stop button in front.
     void showPlayPair();
     /// The stop button shows while the movie plays, the play button while it is stopped.

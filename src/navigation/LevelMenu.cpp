@@ -17,7 +17,7 @@ int faceOf(GradeType grade) {
 
 }  // namespace
 
-LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory)
+LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory, const CourseTitles& titles)
     : shell(shell),
       state(shell.state),
       bar(bar),
@@ -28,10 +28,15 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory)
       s_vovo_btn(shell.clip.child("s_vovo_btn")),
       popup(shell.clip.clip("lan_choice_mc"), state),
       guides(shell),
+      collection(shell, titles, memory.thumnailAry),
+      phonics(shell, first_btn),
       keys(
           shell.stage.keys.hold("FchoiceLevel_key", [this](int code) { FchoiceLevel_key(code); })) {
     shell.clip.stop();
-    if (state.productType == ProductType::BtoB_device) state.level_limit.clear();
+    // A classroom's device opens every month of the kindergarten course, whatever the login said.
+    if (state.productType == ProductType::BtoB_device) {
+        std::erase_if(state.level_limit, [](const auto& limit) { return !limit.first.elementary; });
+    }
     state.stepEle_sub_num = 0;
 
     setUpCoursePanel();
@@ -39,6 +44,12 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory)
     FsetTitleLan();
     if (!state.isTablet()) FallReset();
     showPanelsForReturn();
+    if (state.phonicsState) {
+        // Back from a unit: its level's units again.
+        openPhonics();
+        phonics.Fphonics_level(state.phonics_choice_level);
+    }
+    state.phonicsWordsAry.clear();
 }
 
 void LevelMenu::setUpCoursePanel() {
@@ -62,6 +73,15 @@ void LevelMenu::wirePanels() {
     for (int number = 1; number <= kindergartenLevels; ++number) {
         Node& button = numbered(bg_mc, "level", number);
         wiring += button.onPress([this, number] { FchoiceLevel({number}); });
+    }
+    for (const auto& [name, part] : {std::pair("song_st_btn", StorageState::song),
+                                     std::pair("with_dance_btn", StorageState::dance)}) {
+        if (Node* button = choice_step_mc.find(fmt::format("down_btn_set_mc.{}", name))) {
+            wiring += button->onPress([this, part] { openCollection(part); });
+        }
+    }
+    if (Node* button = choice_step_mc.find("down_btn_set_mc.phonics_btn")) {
+        wiring += button->onPress([this] { openPhonics(); });
     }
     wiring += first_btn.onClick([this] { FfirstPop(); });
     wiring += s_vovo_btn.onPress([this] { Fs_vovo(); });
@@ -92,6 +112,15 @@ void LevelMenu::showPanelsForReturn() {
     showBackground(memory.backgroundShown || lastLevel > 1);
     bar.main_btn.hide();
     bar.vovo_btn.setVisible(fromStories && !fromSongs);
+
+    if (state.inCollectionRun()) {
+        // Back from an item: the same list again, on the page that was left.
+        const StorageState part = std::exchange(state.storageState, StorageState::none);
+        first_btn.hide();
+        choice_step_mc.hide();
+        bg_mc.hide();
+        collection.FsindAndDance(part);
+    }
 }
 
 void LevelMenu::showBackground(bool show) {
@@ -126,22 +155,59 @@ void LevelMenu::FchoiceLevel(Level level) {
 }
 
 void LevelMenu::Fs_vovo() {
-    showBackButton(false);
+    if (collection.isShown()) {
+        collection.close();
+    } else {
+        showBackButton(false);
+    }
     choice_step_mc.show();
     first_btn.show();
 }
 
+void LevelMenu::openPhonics() {
+    // It would peek out beside the popup, where it has nothing to go back to.
+    showBackButton(false);
+    phonics.Fphonics();
+}
+
+void LevelMenu::openCollection(StorageState part) {
+    state.rootFolader = state.rootFolader_ori;
+    // It would cover the list's title; the language button brings it back after the list.
+    popup.hide();
+    choice_step_mc.hide();
+    showBackButton(true);
+    first_btn.hide();
+    bar.main_btn.hide();
+    bar.vovo_btn.hide();
+    bg_mc.hide();
+    collection.FsindAndDance(part);
+}
+
 void LevelMenu::FchoiceLevel_key(int code) {
+    // The panels behind the phonics popup wait for it; Back works as its close button.
+    if (phonics.isShown()) {
+        if (key::isBack(code)) phonics.Fphonics_close();
+        return;
+    }
     if (const auto digit = key::digitOf(code)) return takeDigit(*digit);
     switch (code) {
         case key::menu:
         case key::backspace: return takeBackKey();
         case key::left: return moveFocus(-1);
         case key::right: return moveFocus(1);
-        case key::up: return guides.scroll(-1);
-        case key::down: return guides.scroll(1);
+        case key::up:
+            if (collection.isShown())
+                return collection.FmoveStorageListFocus(Collection::Direction::up);
+            return guides.scroll(-1);
+        case key::down:
+            if (collection.isShown()) {
+                return collection.FmoveStorageListFocus(Collection::Direction::down);
+            }
+            return guides.scroll(1);
         case key::enter:
-            if (!popup.isShown()) FchoiceLevel({memory.nowFocusLevel});
+            if (popup.isShown()) return;
+            if (collection.isShown()) return collection.startFocused();
+            if (showsKindergarten()) FchoiceLevel({memory.nowFocusLevel});
             return;
         default: return;
     }
@@ -150,6 +216,9 @@ void LevelMenu::FchoiceLevel_key(int code) {
 void LevelMenu::takeBackKey() {
     if (guides.isShown()) {
         guides.FguideClose();
+    } else if (collection.isShown()) {
+        collection.hide();
+        choice_step_mc.show();
     } else if (!choice_step_mc.visible()) {
         choice_step_mc.show();
     } else {
@@ -163,13 +232,36 @@ void LevelMenu::takeDigit(int digit) {
         if (digit < 9 || state.gradeType == GradeType::KIDS) guides.FguideLoadEnd(digit - 6);
     } else if (popup.isShown()) {
         if (digit <= LanguagePopup::places) popup.choose(digit);
-    } else if (digit <= (choice_step_mc.visible() ? kindergartenLevels : 3)) {
+    } else if (digit == 5 || digit == 6) {
+        if (choice_step_mc.visible())
+            openCollection(digit == 5 ? StorageState::song : StorageState::dance);
+    } else if (!choice_step_mc.visible() && collection.isShown()) {
+        takeCollectionDigit(digit);
+    } else if (digit <= (choice_step_mc.visible() ? kindergartenLevels : 3) &&
+               showsKindergarten()) {
         FchoiceLevel({digit});
     }
 }
 
+bool LevelMenu::showsKindergarten() const {
+    // An account of the elementary course sees no kindergarten level to choose.
+    return bg_mc.visible() || state.gradeType != GradeType::JUNIOR;
+}
+
+void LevelMenu::takeCollectionDigit(int digit) {
+    switch (digit) {
+        case 1: return collection.FstoragePrevPage();
+        case 2: return collection.FautoCon();
+        case 3: return collection.FstorageNextPage();
+        default: return;
+    }
+}
+
 void LevelMenu::moveFocus(int by) {
-    if (popup.isShown()) {
+    if (!popup.isShown() && collection.isShown()) {
+        collection.FmoveStorageListFocus(by < 0 ? Collection::Direction::left
+                                                : Collection::Direction::right);
+    } else if (popup.isShown()) {
         memory.nowFocusLan = std::clamp(memory.nowFocusLan + by, 1, LanguagePopup::places);
     } else {
         memory.nowFocusLevel = std::clamp(memory.nowFocusLevel + by, 1, kindergartenLevels);

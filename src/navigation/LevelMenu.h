@@ -1,9 +1,11 @@
 // The home screen: which of its panels show, the choice of a level, and its remote keys.
 #pragma once
 
+#include "navigation/Collection.h"
 #include "navigation/ControlBar.h"
 #include "navigation/GuideViewer.h"
 #include "navigation/LanguagePopup.h"
+#include "navigation/PhonicsMenu.h"
 
 namespace vovo {
 
@@ -16,9 +18,10 @@ public:
         int nowFocusLevel = 1;
         bool backgroundShown = false;
         bool backButtonShown = false;
+        Collection::Thumbnails thumnailAry;
     };
 
-    LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory);
+    LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory, const CourseTitles& titles);
 
 private:
     void setUpCoursePanel();
@@ -32,10 +35,14 @@ private:
     void FgoStep(Level level);
     void FchoiceLevel(Level level);
     void Fs_vovo();
+    void openCollection(StorageState part);
+    void openPhonics();
 
     void FchoiceLevel_key(int code);
     void takeBackKey();
     void takeDigit(int digit);
+    bool showsKindergarten() const;
+    void takeCollectionDigit(int digit);
     void moveFocus(int by);
     void FallReset();
 
@@ -49,6 +56,8 @@ private:
     Node& s_vovo_btn;
     LanguagePopup popup;
     GuideViewer guides;
+    Collection collection;
+    PhonicsMenu phonics;
     Handle keys;
     Handles wiring;
 };

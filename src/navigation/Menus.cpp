@@ -17,7 +17,7 @@ Menus::Menus(MainShell& shell, ControlBar& bar)
     : shell(shell), state(shell.state), titles(*shell.stage.art) {
     onFrame(mainFrame::home, [this] { prepareHome(); });
     onFrame(mainFrame::levelMenu, [this, &shell, &bar] {
-        shell.clip.clip("choice_step_mc").attach<LevelMenu>(shell, bar, home);
+        shell.clip.clip("choice_step_mc").attach<LevelMenu>(shell, bar, home, titles);
     });
     onFrame(mainFrame::monthMenu, [this, &shell, &bar] {
         showCourseStage();

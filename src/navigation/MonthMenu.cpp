@@ -86,7 +86,7 @@ void MonthMenu::wireWeeks() {
     }
     Node& close_btn = num_mc.child("close_btn");
     close_btn.setVisible(state.isTablet());
-    wiring += close_btn.onClick([this] { num_mc.hide(); });
+    wiring += close_btn.onClick([this] { showWeeks(false); });
 }
 
 void MonthMenu::FchoiceMonth(int month) {
@@ -100,8 +100,8 @@ void MonthMenu::FchoiceMonth(int month) {
     }
     const Clip& card = *numbered(face, "btn", month).parent();
     num_mc.child("chosen_mc").setPosition(card.parent()->toStage().map(Point{}));
-    num_mc.show();
-    num_mc.gotoAndPlay(1);
+    if (!num_mc.visible()) num_mc.gotoAndPlay(1);
+    showWeeks(true);
 }
 
 void MonthMenu::FchoiceWeekNum(int week) {
@@ -124,13 +124,22 @@ void MonthMenu::FchoiceMonth_key(int code) {
 void MonthMenu::takeWeekKey(int code) {
     const int digit = key::digitOf(code).value_or(0);
     if (key::isBack(code)) {
-        num_mc.hide();
+        showWeeks(false);
     } else if (code == key::enter) {
         FchoiceWeekNum(std::max(partIdx, 1));
     } else if (code == key::left || code == key::right) {
         FpartBtnChoice(std::clamp(partIdx + (code == key::left ? -1 : 1), 1, weeks));
     } else if (1 <= digit && digit <= weeks) {
         FpartBtnChoice(digit);
+    }
+}
+
+void MonthMenu::showWeeks(bool show) {
+    num_mc.setVisible(show);
+    // While the weeks show, the digits choose one of them.
+    if (state.isTablet()) return;
+    for (int month = 1; month <= months; ++month) {
+        numbered(face, "icon", month).setVisible(!show && isOpen(month));
     }
 }
 

@@ -15,6 +15,7 @@ private:
     void wireWeeks();
     void FchoiceMonth(int month);
     void FchoiceWeekNum(int week);
+    void showWeeks(bool show);
 
     void FchoiceMonth_key(int code);
     void takeWeekKey(int code);

@@ -75,7 +75,17 @@ constexpr auto keyTable = std::to_array<KeyRow>({
 /// The game's own timeline shows its quiz from here on.
 constexpr int firstQuizFrame = 81;
 
+bool acts(KeyRow::Arrow arrow, const SessionState& state) {
+    return arrow == always || (arrow == inWholeRun && !state.playOnePartState);
+}
+
 }  // namespace
+
+bool arrowMoves(Scene scene, int code, const SessionState& state) {
+    const auto row = std::ranges::find(keyTable, scene, &KeyRow::scene);
+    if (row == keyTable.end()) return false;
+    return acts(code == key::left ? row->left : row->right, state);
+}
 
 SceneKeys::SceneKeys(MainShell& shell, ControlBar& controlBar)
     : shell(shell),
@@ -108,12 +118,10 @@ void SceneKeys::titleKey(int code) {
 }
 
 void SceneKeys::mainKey(const KeyRow& row, int code) {
-    const auto acts = [this](KeyRow::Arrow arrow) {
-        return arrow == always || (arrow == inWholeRun && !shell.state.playOnePartState);
-    };
     if (key::isBack(code)) return controlBar.Fmain();
-    if (code == key::left && acts(row.left)) return controlBar.Fprev();
-    if (code == key::right && acts(row.right)) return controlBar.Fnext();
+    if ((code == key::left || code == key::right) && arrowMoves(row.scene, code, shell.state)) {
+        return code == key::left ? controlBar.Fprev() : controlBar.Fnext();
+    }
 
     LessonStep* step = shell.step();
     if (step && row.scene == Scene::conversation) step = step->conversation();

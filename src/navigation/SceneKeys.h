@@ -2,10 +2,14 @@
 #pragma once
 
 #include "navigation/ControlBar.h"
+#include "navigation/Scene.h"
 
 namespace vovo {
 
 struct KeyRow;
+
+/// Whether Left or Right (`code`) moves along the run from the scene's main frame.
+bool arrowMoves(Scene scene, int code, const SessionState& state);
 
 /// Which handler is installed follows from the shell's frame alone, so none can be left behind.
 class SceneKeys {

@@ -64,11 +64,12 @@ void StepChoice::FchoiceStudy(int code) {
         case key::menu: return bar.Fmain();
         case key::backspace: return bar.Fhome();
         case key::digit(1): return FgoAllStudy();
+        // Only the story-and-play course has these runs, and buttons for them.
         case key::digit(2):
-            if (course != CourseKind::junior) FgoMusical1();
+            if (course == CourseKind::storyAndPlay) FgoMusical1();
             return;
         case key::digit(3):
-            if (course != CourseKind::junior) FgoAct1();
+            if (course == CourseKind::storyAndPlay) FgoAct1();
             return;
         case key::digit(5):
             if (course == CourseKind::storyAndPlay) FallMusical();

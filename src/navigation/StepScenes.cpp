@@ -63,7 +63,8 @@ void StepScenes::stepFrame(const StepScene& row) {
     shell.clip.stop();
     hosting = true;
     if (row.hosting.playPair) controlBar.showPlayPair();
-    controlBar.showHints(row.hosting.hints);
+    controlBar.showHints(row.hosting.hints, arrowMoves(row.scene, key::left, state),
+                         arrowMoves(row.scene, key::right, state));
     if (row.hosting.awaitsMovie && state.isOnline()) shell.loading_mc.show();
     if (const auto kind = steps.find(toString(row.scene)); kind != steps.end()) {
         shell.placeStep(kind->second);

@@ -73,12 +73,13 @@ TEST(Calendar, AStepWalksThroughTheReviewedMonths) {
         const SessionState state = academyMonth(month, minus, choice);
         std::vector<std::string> passes;
         for (int pass = 1; pass <= passCount(state, form); ++pass) {
-            passes.push_back(described(contentPass(state, form, pass)));
+            passes.push_back(described(ReviewMonthRule(state, form, pass)));
         }
         EXPECT_EQ(fmt::format("{}", fmt::join(passes, " ")), expected);
     }
     for (const int strayPass : {0, 7}) {
-        EXPECT_EQ(described(contentPass(academyMonth(6, 0, ALL), sixPass, strayPass)), "6-34:-");
+        EXPECT_EQ(described(ReviewMonthRule(academyMonth(6, 0, ALL), sixPass, strayPass)),
+                  "6-34:-");
     }
 }
 

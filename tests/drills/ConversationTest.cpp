@@ -28,6 +28,18 @@ TEST(Conversation, SaysEachLineAsOftenAsTheDataAsksAndAllOfItTwice) {
     EXPECT_EQ(course.rig.stage.frameRate(), 30);
 }
 
+TEST(Conversation, CountsTheBackgroundsBytesOnTheLoadingDisplay) {
+    Course course;
+    course.rig.transport.inject("/etc/conversation/bg/", {.stall = std::chrono::seconds(1)});
+    open(course);
+    EXPECT_EQ(course.get("loading_mc.visible"), "true");
+    EXPECT_THAT(course.get("loading_mc.per_txt.text"), testing::MatchesRegex("(49|50) %"));
+    EXPECT_THAT(course.events("play", voices), IsEmpty());
+    course.run("tick 30");
+    EXPECT_EQ(course.get("loading_mc.visible"), "false");
+    EXPECT_THAT(course.tails("play", voices), ElementsAre("1.mp3"));
+}
+
 TEST(Conversation, OnlyTheSpeakerMoves) {
     Course course;
     open(course);
@@ -88,6 +100,34 @@ TEST(Conversation, AVoiceThatWasLeftWhileLoadingIsNeverHeard) {
     EXPECT_THAT(course.tails("play", voices, "mp3/"), ElementsAre("kor/2.mp3"));
     EXPECT_EQ(course.get(scene + "text_mc.mc.kor_text_.text"),
               "그럼, 빨갛고 달콤하단다.\n몇 개 줄까?");
+}
+
+TEST(Conversation, WithCaptionsOffHidesItsLanguageButtonButNotTheLines) {
+    Course course;
+    course.openStepChoice({.level = Level{2}, .lan = Language::kor});
+    course.state.captionState = false;
+    course.chooseStep("08_Conversation", {});
+    course.skipTitle();
+    course.run("tick 20");
+    EXPECT_EQ(course.get("mc.lan_btn_mc.visible"), "false");
+    EXPECT_EQ(course.get(scene + "text_mc.mc.kor_text_.text"), "안녕하세요! 사과 있어요?");
+    course.run("key 49");
+    EXPECT_EQ(course.get("mc.lan_btn_mc.visible"), "false");
+    EXPECT_THAT(course.get(scene + "text_mc.mc.chi_loader_mc.visible"), "true");
+}
+
+TEST(Conversation, CentresAChineseLineOnWhatItShows) {
+    Course course;
+    open(course, {.lan = Language::chi});
+    course.run("key 54\n tick 30");
+    Rect shown;
+    for (const Node* block :
+         course.shell.clip.clip(scene + "text_mc.mc.chi_loader_mc").children()) {
+        if (!dynamic_cast<const Clip&>(*block).text("chi_txt").text().empty()) {
+            shown = shown.united(block->stageBounds());
+        }
+    }
+    EXPECT_NEAR(shown.center().x, Stage::area.center().x, 2);
 }
 
 TEST(Conversation, AReviewPlaysBothHalvesOfTheMonthEachFromTheChosenLanguage) {

@@ -214,6 +214,27 @@ TEST(PatternDrill, EveryReviewPassStartsAfresh) {
     }
 }
 
+TEST(PatternDrill, PlaysMoreSentencesThanTheStarsHaveRoomForAndSaysSo) {
+    std::string data = "<pattern>";
+    for (int number = 1; number <= 9; ++number) {
+        data += fmt::format(
+            "<sentence><text>Line {0}.</text><kor>{0}</kor><chi>好(hǎo)</chi>"
+            "<cuePoint>0</cuePoint></sentence>",
+            number);
+    }
+    Drill drill(practice);
+    drill.useData(data + "</pattern>");
+    drill.useOneSecondSounds();
+    const auto diagnostics = diagnosticsOf([&] { drill.hear(); });
+    EXPECT_THAT(diagnostics, testing::Contains(HasSubstr("9 sentences, more than 8")));
+    for (int number = 2; number <= 9; ++number) {
+        drill.press("next");
+        drill.hear();
+    }
+    EXPECT_EQ(drill.get("mc.num_txt.text"), "9 / 9");
+    EXPECT_EQ(drill.sentence(), "Line 9.");
+}
+
 TEST(PatternDrill, LongTextsStayOnTheirPanel) {
     std::string english, chinese;
     for (int i = 0; i < 30; ++i) {

@@ -124,6 +124,23 @@ TEST(WordCardDrill, ACardWithoutAPictureShowsItsOwnWordOverAnEmptyBox) {
     }
 }
 
+TEST(WordCardDrill, CountsAWordMoviesBytesButShowsTheLoadingDisplayOnlyOnATablet) {
+    for (const char* product : {"productType=BtoC_device", "productType=BtoB_device"}) {
+        SCOPED_TRACE(product);
+        const bool tablet = product == std::string_view("productType=BtoC_device");
+        Drill drill("14_Word", {}, {product});
+        drill.rig.transport.inject("word_swf/banana", {.stall = 1s});
+        drill.hear();
+        drill.run("key 54\ntick 10");
+        EXPECT_EQ(drill.get("loading_mc.visible"), tablet ? "true" : "false");
+        // Half of the bytes, as a whole percentage.
+        EXPECT_THAT(drill.get("loading_mc.per_txt.text"), testing::MatchesRegex("(49|50) %"));
+        drill.run("tick 30");
+        EXPECT_EQ(drill.get("loading_mc.visible"), "false");
+        EXPECT_EQ(wordOn(drill), "banana");
+    }
+}
+
 TEST(WordCardDrill, APauseHoldsTheWaitsButNotTheStarOrTheNextCard) {
     Drill drill("03_Story_Words");
     drill.hear(3);

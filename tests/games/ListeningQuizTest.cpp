@@ -96,34 +96,40 @@ TEST(ListeningQuiz, NoControlInAnyPhaseSkipsAWordOrAsksItTwice) {
     };
     enum Phase { picture, preWait, soundLoad, play, gap, question, feedback };
 
-    for (const auto& control : controls) {
-        for (const Phase phase : {picture, preWait, soundLoad, play, gap, question, feedback}) {
-            SCOPED_TRACE(fmt::format("{} in phase {}", control.commands, int(phase)));
-            Quiz quiz({"orgMode=ACA"});
-            for (const char* file : {"grapes.jpg", "Grapes.mp3"}) {
-                quiz.rig.transport.inject(file, {.delay = std::chrono::milliseconds(300)});
-            }
-            quiz.openStep({}, pictureQuiz);
-            quiz.run("tick 15\n key 54\n key 54");
-            if (phase >= preWait) quiz.run("tick 15");
-            if (phase >= soundLoad) quiz.run("tick 18");
-            if (phase >= play) quiz.await([&] { return !quiz.heard().empty(); });
-            if (phase >= gap) quiz.run("tick 35");
-            if (phase >= question) quiz.awaitQuestion();
-            if (phase >= feedback) quiz.run("click " + rightBox + "\n tick 10");
+    for (const auto& [scene, slowPicture] :
+         {std::pair{pictureQuiz, "grapes.jpg"}, std::pair{movieQuiz, "word_swf/grapes"}}) {
+        for (const auto& control : controls) {
+            for (const Phase phase : {picture, preWait, soundLoad, play, gap, question, feedback}) {
+                // A tablet covers the step while a word movie loads; only the bar stays above.
+                if (scene == movieQuiz && phase == picture) continue;
+                SCOPED_TRACE(
+                    fmt::format("{}: {} in phase {}", scene, control.commands, int(phase)));
+                Quiz quiz({"orgMode=ACA"});
+                for (const char* file : {slowPicture, "Grapes.mp3"}) {
+                    quiz.rig.transport.inject(file, {.delay = std::chrono::milliseconds(300)});
+                }
+                quiz.openStep({}, scene);
+                quiz.run("tick 15\n key 54\n key 54");
+                if (phase >= preWait) quiz.run("tick 15");
+                if (phase >= soundLoad) quiz.run("tick 18");
+                if (phase >= play) quiz.await([&] { return !quiz.heard().empty(); });
+                if (phase >= gap) quiz.run("tick 35");
+                if (phase >= question) quiz.awaitQuestion();
+                if (phase >= feedback) quiz.run("click " + rightBox + "\n tick 10");
 
-            quiz.run(control.commands);
-            if (control.pauses) {
-                // A picture that arrives would end the pause by itself.
-                quiz.rig.tick(phase == picture ? 3 : 200);
-                quiz.press("play");
-            }
-            EXPECT_FALSE(quiz.isPaused());
-            auto expected = control.asked;
-            if (phase == feedback && control.pauses) expected.erase(expected.begin());
-            EXPECT_EQ(quiz.playToTheEnd(), expected);
-            if (control.pauses) {
-                EXPECT_THAT(quiz.heard(), SizeIs(6));
+                quiz.run(control.commands);
+                if (control.pauses) {
+                    // A picture that arrives would end the pause by itself.
+                    quiz.rig.tick(phase == picture ? 3 : 200);
+                    quiz.press("play");
+                }
+                EXPECT_FALSE(quiz.isPaused());
+                auto expected = control.asked;
+                if (phase == feedback && control.pauses) expected.erase(expected.begin());
+                EXPECT_EQ(quiz.playToTheEnd(), expected);
+                if (control.pauses) {
+                    EXPECT_THAT(quiz.heard(), SizeIs(6));
+                }
             }
         }
     }

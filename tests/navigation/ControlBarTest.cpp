@@ -82,17 +82,27 @@ TEST(ControlBar, AllStoriesCannotBeLeftSidewaysAndTheNextSceneHasItsButtonsBack)
 }
 
 TEST(ControlBar, OnlyTheDeviceWithARemoteShowsHints) {
-    const auto hintsIn = [](const char* product, const char* scene) {
+    const auto hintsIn = [](const char* product, const char* scene, bool wholeRun = false) {
         ProbedCourse course({fmt::format("productType={}", product)});
         course.openStep({}, scene);
+        if (wholeRun) {
+            // The same scene, reached by a run of the whole day.
+            course.state.playOnePartState = false;
+            course.rig.stage.handle([&] { course.shell.clip.gotoAndPlay(1); });
+            course.skipTitle();
+        }
         std::string shown;
         for (const char* hint : {"l", "ok", "r"}) {
             if (course.barShows(fmt::format("icon_{}", hint))) shown += hint;
         }
         return shown;
     };
-    EXPECT_EQ(hintsIn("BtoB_device", "05_Story_Song"), "lokr");
-    EXPECT_EQ(hintsIn("BtoB_device", "13_Song_Play"), "lr");
+    // In a run of one step most scenes' arrows do nothing, and then have no hint.
+    EXPECT_EQ(hintsIn("BtoB_device", "05_Story_Song"), "ok");
+    EXPECT_EQ(hintsIn("BtoB_device", "05_Story_Song", true), "lokr");
+    EXPECT_EQ(hintsIn("BtoB_device", "01_Theme_Song"), "lokr");
+    EXPECT_EQ(hintsIn("BtoB_device", "13_Song_Play", true), "lr");
+    EXPECT_EQ(hintsIn("BtoB_device", "11_Story_Song", true), "okr");
     EXPECT_EQ(hintsIn("BtoB_device", "03_Story_Words"), "");
     EXPECT_EQ(hintsIn("BtoC_device", "05_Story_Song"), "");
 }

@@ -36,6 +36,8 @@ TEST(StepChoice, EveryBoxPlaysItsStepAloneAndTheScreenComesBack) {
             ASSERT_EQ(course.place(), "Main 7");
         }
         EXPECT_FALSE(course.shell.clip.find(fmt::format("choice_step_set_mc.step_A_{}", box + 1)));
+        course.clickBar("vovo_btn");
+        course.run("until Main 3 10");
     }
 }
 
@@ -102,7 +104,7 @@ TEST(StepChoice, KeysForRunsThatACourseLacksDoNothing) {
     ProbedCourse level1;
     level1.openStepChoice({.level = Level{1}});
     EXPECT_FALSE(level1.shell.clip.find("choice_step_set_mc.play_set_mc_1.musical_btn"));
-    level1.run("key 53\n key 13\n until 11_Story_Song 1 0");
+    level1.run("key 50\n key 51\n key 53\n key 13\n until 11_Story_Song 1 0");
 }
 
 TEST(StepChoice, TheArrowsWrapAlongTheBoxesAndStepBetweenTheRows) {

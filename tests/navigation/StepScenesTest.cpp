@@ -125,7 +125,8 @@ TEST(StepScenes, ACollectionItemSkipsItsTitleAndEndsOnTheHomeScreen) {
         int place;
         const char* scene;
     };
-    for (const Item& item : {Item{{1}, 4, "15_Word_Chant 3"}, Item{{6}, 5, "05_Story_Song 3"}}) {
+    for (const Item& item : {Item{{1}, 4, "15_Word_Chant 3"}, Item{{6}, 5, "05_Story_Song 3"},
+                             Item{{3}, 1, "01_Theme_Song 3"}}) {
         ProbedCourse course;
         course.openStepChoice({.level = Level{2}});
         course.state.choiceLevel = item.level;
@@ -140,6 +141,9 @@ TEST(StepScenes, ACollectionItemSkipsItsTitleAndEndsOnTheHomeScreen) {
         }
         course.clickBar("stop_btn");
         EXPECT_EQ(course.asked(), "Fstop");
+        // The theme song's arrows act even in a run of one step, but an item has no neighbours.
+        course.run("key 39\n key 37\n tick 2");
+        EXPECT_EQ(course.place(), item.scene);
 
         course.finishStep();
         EXPECT_EQ(course.place(), "Main 2");

@@ -56,14 +56,19 @@ Names inEach(std::initializer_list<const char*> folders, std::initializer_list<c
     return files;
 }
 
-void expectRun(const StepRun& run, const Names& settings) {
+/// Plays the step to its end, without a failed load, and tells what it fetched.
+Names playedThrough(const Names& settings, const char* scene, const Course::Choice& choice) {
     Course course(settings);
     const auto complaints = diagnosticsOf([&] {
-        course.openStep(run.choice, run.scene);
-        course.run(run.scene == std::string("00_Intro") ? "until 01_Theme_Song 1" : "until Main 6");
+        course.openStep(choice, scene);
+        course.run(scene == std::string("00_Intro") ? "until 01_Theme_Song 1" : "until Main 6");
     });
-    EXPECT_EQ(lessonFilesOf(course), run.files);
     EXPECT_THAT(complaints, testing::Not(testing::Contains(testing::HasSubstr("/Level_"))));
+    return lessonFilesOf(course);
+}
+
+void expectRun(const StepRun& run, const Names& settings) {
+    EXPECT_EQ(playedThrough(settings, run.scene, run.choice), run.files);
 }
 
 std::string titleOf(const testing::TestParamInfo<StepRun>& info) {
@@ -172,6 +177,84 @@ const StepRun academySteps[] = {
     {"january", "15_Word_Chant", {.month = 11}, {"11/11-12/04_Word_Chant/word_chant.movie"}},
 };
 INSTANTIATE_TEST_SUITE_P(Players, AcademyStep, testing::ValuesIn(academySteps), titleOf);
+
+TEST(CollectionItem, PlaysTheSongOrTheDanceOnceAndEndsOnTheHomeScreen) {
+    struct Item {
+        Level level;
+        /// Its place in the level's list of all steps.
+        int place;
+        StorageState list;
+        Names files;
+    };
+    constexpr StorageState songs = StorageState::song;
+    constexpr StorageState dances = StorageState::dance;
+    const Item items[] = {
+        {Level{2}, 1, songs, song("3_4_5_Song/Musical_Song", {"ani"})},
+        {Level{2}, 1, dances, song("3_4_5_Song/Musical_Song", {"dance_new"})},
+        {Level{1}, 2, songs, inEach({"3/song"}, {"story_chant_st.movie", "story_song.flv"})},
+        {Level{1}, 2, dances, inEach({"3/song"}, {"story_chant_st.movie", "story_chant_new.flv"})},
+        {Level{1}, 5, dances,
+         inEach({"3/3-12/04_Word_Chant"}, {"word_dance_st.movie", "word_dance_new.flv"})},
+    };
+    for (const auto& [level, place, list, files] : items) {
+        SCOPED_TRACE(fmt::format("level {}, step {}, {}", level.number, place, toString(list)));
+        Course course;
+        course.openStepChoice({.level = Level{2}});
+        course.state.choiceLevel = level;
+        course.state.storageState = list;
+        course.state.storage_nowStudyNum = place;
+        course.shell.clip.gotoAndPlay(mainFrame::returnPoint);
+        course.run("until Main 2 20000");
+        EXPECT_EQ(lessonFilesOf(course), files);
+        EXPECT_TRUE(course.state.storageIng);
+    }
+}
+
+/// What a player fetches where its chain offers no choice, or takes the one of the product or
+/// the system.
+enum class Fetches { stream, full, ios };
+
+struct ChainRun {
+    const char* scene;
+    Fetches onIos;
+    Fetches onDevice;
+};
+
+class EveryChain : public testing::TestWithParam<ChainRun> {};
+
+TEST_P(EveryChain, PlaysItsLessonOnIosAndOnTheDeviceToo) {
+    using enum Fetches;
+    const auto expectFetched = [](const Names& files, Fetches fetches) {
+        ASSERT_FALSE(files.empty());
+        for (const std::string& file : files) {
+            const bool isStream = contains(file, "_st.movie") || file.ends_with(".flv");
+            EXPECT_EQ(isStream, fetches == stream) << file;
+            EXPECT_EQ(contains(file, "_IOS."), fetches == ios) << file;
+        }
+    };
+    const ChainRun& run = GetParam();
+    for (const auto& [setting, fetches] :
+         {std::pair{"os=iPad OS 17", run.onIos}, {"productType=BtoB_device", run.onDevice}}) {
+        SCOPED_TRACE(setting);
+        expectFetched(playedThrough({setting}, run.scene, {}), fetches);
+    }
+}
+
+using enum Fetches;
+
+const ChainRun chainRuns[] = {
+    {"01_Theme_Song", ios, stream},     {"02_Musical_Story", ios, stream},
+    {"04_Role_Play", stream, stream},   {"05_Story_Song", ios, stream},
+    {"10_Sing_And_Dance", ios, stream}, {"11_Story_Song", ios, full},
+    {"12_Story_Chant", ios, full},      {"13_Song_Play", stream, full},
+    {"15_Word_Chant", full, full},      {"16_Word_And_Dance", ios, full},
+    {"17_Word_Play", full, full},       {"19_Sing_And_Dance", ios, full},
+    {"20_Good_bye_Song", ios, full},
+};
+INSTANTIATE_TEST_SUITE_P(Players, EveryChain, testing::ValuesIn(chainRuns),
+                         [](const testing::TestParamInfo<ChainRun>& info) {
+                             return "scene" + std::string(info.param.scene);
+                         });
 
 }  // namespace
 }  // namespace vovo

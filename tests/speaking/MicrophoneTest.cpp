@@ -72,10 +72,18 @@ TEST(Leaving, ClosesTheMicrophoneAndLeavesTheNextScreenSilent) {
         child.rig.transport.inject(".mp3", {.delay = 1s});
         child.click("native_btn");
     };
+    const auto playingBack = [](SpeakingCourse& child) {
+        child.rig.audio.hear(hum(100));
+        child.click("record_btn");
+        child.rig.tick(100);
+        child.click("record_btn");
+        child.click("play_btn");
+        EXPECT_EQ(child.loudFrames(5), 5);
+    };
     const std::pair<std::string_view, void (*)(SpeakingCourse&)> cases[] = {
         {wordsScene, recording},     {wordsScene, scoring},     {wordsScene, loading},
         {sentencesScene, recording}, {sentencesScene, scoring}, {sentencesScene, loading},
-        {rolePlayScene, recording},  {rolePlayScene, loading}};
+        {rolePlayScene, recording},  {rolePlayScene, loading},  {rolePlayScene, playingBack}};
     for (const auto& [scene, busy] : cases) {
         SCOPED_TRACE(scene);
         SpeakingCourse child(scene);

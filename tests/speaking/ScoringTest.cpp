@@ -158,6 +158,30 @@ TEST(Shadowing, PraisesTheRightTextAndRefusesAnother) {
     }
 }
 
+TEST(Shadowing, ForgetsAVerdictOnceTheTextHasChanged) {
+    using namespace std::chrono_literals;
+    for (const auto scene : {wordsScene, sentencesScene}) {
+        for (const auto button : {"ques_con_set_mc.next_btn", "lan_btn_mc.eng_btn"}) {
+            SCOPED_TRACE(fmt::format("{} {}", scene, button));
+            SpeakingCourse child(scene);
+            child.waitForRecordHint();
+            child.rig.transport.inject(
+                "Gorvex",
+                {.delay = 1s, .reply = "<a><sentenceinfo><score>1500</score></sentenceinfo></a>"});
+            child.record(hum(10));
+            ASSERT_TRUE(child.shows("loading_mc"));
+            child.forgetEvents();
+            child.click(button);
+            EXPECT_FALSE(child.shows("loading_mc"));
+            // The new text is heard through to its end, and nothing is said about the old one.
+            child.waitForRecordHint();
+            EXPECT_FALSE(child.praised());
+            EXPECT_EQ(child.tails("play", "").size(), scene == wordsScene ? 2U : 1U);
+            EXPECT_FALSE(child.shows("my_voice_stop_btn"));
+        }
+    }
+}
+
 TEST(SampleRecorder, StopsByItselfAfterTenMinutes) {
     SpeakingCourse child(wordsScene);
     std::optional<Samples> recording;

@@ -35,7 +35,7 @@ Result<std::string> stateField(const SessionState& state, std::string_view name)
         FIELD(rootFolader_ori), FIELD(rootFolader_Ele), FIELD(rootFolader), FIELD(voiceIP),
         FIELD(storageState), FIELD(storageIng), FIELD(storageAutoPlay), FIELD(nowStorageIdx),
         FIELD(nowStoragePageNum), FIELD(choiceStoragePageNum), FIELD(storage_choiceLevel),
-        FIELD(storage_choiceMonth), FIELD(storage_choiceWeekNum), FIELD(storage_nowStudyNum),
+        FIELD(storage_choiceMonth), FIELD(storage_choiceWeekNum), FIELD(storage_nowStudyNum), FIELD(clickIdx),
         FIELD(vovoClicked), FIELD(storyAndPlayBack), FIELD(singAndDanceBack), FIELD(phonicsState),
         FIELD(phonicsWordsAry), FIELD(phonicsChoiceNum), FIELD(phonics_choice_level),
     };

@@ -5,11 +5,20 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdio>
+#include <filesystem>
 
 #include "server/Server.h"
 
 int main(int argc, char** argv) try {
     vovo::ServerOptions options{.port = 8080};
+    // Installed, the content lies beside the program and the site in the share folder.
+    std::error_code unknown;
+    const auto folder = std::filesystem::read_symlink("/proc/self/exe", unknown).parent_path();
+    if (const auto site = folder.parent_path() / "share/vovo-english/site";
+        !unknown && std::filesystem::is_directory(site)) {
+        options.content = folder;
+        options.site = site;
+    }
     CLI::App app("Serves the course's content and logins, and scores speech.");
     app.option_defaults()->always_capture_default();
     app.add_option("--host", options.host, "The address to listen on");

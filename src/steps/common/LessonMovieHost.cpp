@@ -1,5 +1,6 @@
 #include "steps/common/LessonMovieHost.h"
 
+#include "movie/MovieContract.h"
 #include "steps/common/Enlarge.h"
 
 namespace vovo {
@@ -58,6 +59,12 @@ void LessonMovieHost::loadVariant(std::size_t index) {
 
 void LessonMovieHost::FloadComplete(const MovieFile& file) {
     movie = &LessonMovie::addTo(movie_loader_mc, file);
+    // Speaking along starts with the lesson, and nothing that comes before it may be heard.
+    if (options.speakAlong && movie->clip.hasScene(lessonScene) &&
+        movie->clip.currentScene() != lessonScene) {
+        movie->clip.gotoAndPlay(1, lessonScene);
+        shell.stage.sounds.stopAll();
+    }
     movie->useHolder(pass.holder);
     movie->FsetData(captionLinesOf(pass.lines), startLan, captionsOn);
     if (options.hidesLoadingEarly || !movie->needsVideo()) shell.loading_mc.hide();

@@ -26,7 +26,7 @@ LessonPass fromWeekData(MainShell& shell, const Lesson& lesson, const ContentPas
 }
 
 LessonPass describeSong(MainShell& shell, const Lesson& lesson, int reviewNum) {
-    const ContentPass content = contentPass(shell.state, ReviewForm::threePass, reviewNum);
+    const ContentPass content = ReviewMonthRule(shell.state, ReviewForm::threePass, reviewNum);
     return fromWeekData(shell, lesson, content,
                         monthFolder(shell.state.choiceLevel, content.nMonth) + "/song");
 }
@@ -44,7 +44,7 @@ LessonPass describeChant(MainShell& shell, const Lesson& lesson, int reviewNum) 
 }
 
 LessonPass describeWordChant(MainShell& shell, const Lesson& lesson, int reviewNum) {
-    const ContentPass content = contentPass(shell.state, ReviewForm::sixPass, reviewNum);
+    const ContentPass content = ReviewMonthRule(shell.state, ReviewForm::sixPass, reviewNum);
     return fromWeekData(shell, lesson, content,
                         monthHalfFolder(shell.state.choiceLevel, content) + "/04_Word_Chant");
 }

@@ -16,7 +16,7 @@ int firstStory(SessionState& state) {
 LessonPass describeStory(MainShell& shell, const Lesson& /*lesson*/, int pass) {
     const int reviewNum = (pass - 1) / storiesPerMonth + 1;
     const int lotationNum = (pass - 1) % storiesPerMonth + 1;
-    ContentPass content = contentPass(shell.state, ReviewForm::threePass, reviewNum);
+    ContentPass content = ReviewMonthRule(shell.state, ReviewForm::threePass, reviewNum);
     content.folderName = halfOfWeek(lotationNum);
 
     const std::string name = fmt::format("Musical_Story_{}_{}", content.nMonth, lotationNum);

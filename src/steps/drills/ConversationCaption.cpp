@@ -1,5 +1,7 @@
 #include "steps/drills/ConversationCaption.h"
 
+#include <algorithm>
+
 #include "core/CaptionLayout.h"
 #include "core/SyllableBlockRow.h"
 #include "platform/Text.h"
@@ -49,7 +51,13 @@ void ConversationCaption::showChinese(std::string_view line) {
         TextField& hanzi = block->text("chi_txt");
         if (hanzi.text() == " .") hanzi.setAlign(Align::start);
     }
-    chi_loader_mc.setX(size_mc.x() + 30 +
+    // What follows the last ")" makes a block too, an empty one after a closing mark: the row is
+    // centred on what it shows.
+    const auto shown = std::find_if(blocks.rbegin(), blocks.rend(), [](const Clip* block) {
+        return !block->text("chi_txt").text().empty();
+    });
+    const double unseen = shown == blocks.rend() ? 0 : blocks.back()->x() - (*shown)->x();
+    chi_loader_mc.setX(size_mc.x() + 30 + unseen / 2 +
                        (size_mc.width() - chi_loader_mc.width() + blocks.back()->width()) / 2);
     size_mc.parent()->setScale(std::min(1.0, size_mc.width() / chi_loader_mc.width()));
 }

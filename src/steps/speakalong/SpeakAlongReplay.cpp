@@ -14,6 +14,11 @@ constexpr Color overClr{0x1A66CD};
 
 }  // namespace
 
+std::size_t wordsSpoken(std::span<const int> cues, int frameNum) {
+    const auto reached = std::ranges::upper_bound(cues, frameNum) - cues.begin();
+    return reached > 0 && cues[reached - 1] > 0 ? reached : 0;
+}
+
 SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc, Start start)
     : movie(movie),
       captions(*movie.captions),
@@ -120,8 +125,7 @@ void SpeakAlongReplay::FwaitFrameEvent() {
 // The movie does the counting, so that the colours wait when the video does.
 void SpeakAlongReplay::FspeakTextCationMotion() {
     const int frameNum = movie.framesIntoSentence();
-    if (frameNum == 0) return;
-    colorWords(std::ranges::upper_bound(captionArray, frameNum) - captionArray.begin());
+    colorWords(wordsSpoken(captionArray, frameNum));
     if (frameNum < sentenceLength) return;
     playStars();
     FnextSen();

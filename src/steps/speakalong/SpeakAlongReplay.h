@@ -2,10 +2,17 @@
 // speak along with. In English each word turns blue as it is spoken.
 #pragma once
 
+#include <span>
+
 #include "core/widgets/ReadyCue.h"
 #include "movie/LessonMovie.h"
 
 namespace vovo {
+
+/// How many words of a sentence are blue `frameNum` frames into its replay, if they began at
+/// `cues`, in order, in its first play. The count begins at 1, so that a word that begins with
+/// the sentence turns blue with the next.
+std::size_t wordsSpoken(std::span<const int> cues, int frameNum);
 
 /// It is attached to the movie's clip.
 class SpeakAlongReplay {

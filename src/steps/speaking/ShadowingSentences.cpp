@@ -38,6 +38,8 @@ ShadowingSentences::ShadowingSentences(MainShell& shell, Clip& clip)
       failureWait(clip) {
     nowLan = shell.state.choiceLan;
     lan_btn_mc.show(nowLan);
+    // Nothing here waits to be paused, so no pause button promises it.
+    ques_con_set_mc.clip.child("stop_btn").hide();
     wiring += clip.onFrame(startFrame, [this] { FloadMovieInfor(); });
     wiring += endOnLastFrame(shell, clip);
 }
@@ -70,7 +72,8 @@ void ShadowingSentences::turnPage(int by) {
     nowNum += by;
     recorder.discard();
     buttons.showRecording(false);
-    scoring.loading_mc.hide();
+    // A verdict that is still to come belongs to the text that was said, not to this one.
+    dropVerdict();
     myVoiceGraph.clear();
     page_mc.show(nowNum, sentences.size());
     text.show(sentence().text[nowLan], nowLan);

@@ -162,16 +162,17 @@ void ShadowingWords::FplayMyVoiceStop() {
     buttons.showHint(Hint::play);
 }
 
+// A verdict that is still to come belongs to the word that was said, so it goes too.
 void ShadowingWords::FremoveEvent_nomal() {
     silence();
     picture.cancel();
     recorder.discard();
+    dropVerdict();
     buttons.showRecording(false);
 }
 
 void ShadowingWords::FremoveEvent() {
     FremoveEvent_nomal();
-    dropVerdict();
     wiring.cancel();
     nowNum = 0;
 }

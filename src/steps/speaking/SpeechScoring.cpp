@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "Upload/ScoringUpload.h"
 #include "core/Syllables.h"
 #include "platform/Diagnostics.h"
 
@@ -23,21 +24,11 @@ constexpr PerLanguage<Service> services{
     .chi = {"/GorvexServerVCC/GorvexAsr", "C"},
 };
 
-/// The server is used to a RIFF length that counts the whole file, 8 more than the rule says.
-Bytes wavForScoring(const Samples& recording) {
-    Bytes file = encodeWav(recording);
-    for (int i = 0; i < 4; ++i) file[4 + i] = static_cast<char>(file.size() >> (8 * i));
-    return file;
-}
-
 }  // namespace
 
 std::string scoringSentence(std::string_view text, Language language) {
-    std::string sentence = language == Language::chi ? hanziOnly(text) : std::string(text);
-    for (const std::string& mark : characters("‘’“”'\"!?-:,$%;][+=()&^#@{}><。￦")) {
-        sentence = replaced(sentence, mark, "");
-    }
-    return sentence;
+    if (language == Language::chi) return withoutScoringMarks(hanziOnly(text));
+    return withoutScoringMarks(text);
 }
 
 int scoreIn(const XmlElement& reply, Language language) {
@@ -70,14 +61,10 @@ void SpeechScoring::FrecordScoreCheck(const Samples& recording, std::string_view
     }
 
     Request request(shell.state.voiceIP + std::string(service.path));
-    request.body = shell.uploadHelper.getPostData("Sample.wav", wavForScoring(recording),
-                                                  {{"SENTENCE", scoringSentence(text, language)},
-                                                   {"SEX", "0"},
-                                                   {"AUDIOSAMPLE", "11025"},
-                                                   {"AUDIOTYPE", "WAV"},
-                                                   {"LANGUAGE", std::string(service.code)},
-                                                   {"RESULTTYPE", "XML"},
-                                                   {"CID", shell.configuration.CID}});
+    request.body = scoringPostData(shell.uploadHelper, recording,
+                                   {.SENTENCE = scoringSentence(text, language),
+                                    .LANGUAGE = service.code,
+                                    .CID = shell.configuration.CID});
     urlLoader = shell.stage.load.xml(request, [finish, language](const Result<XmlElement>& reply) {
         if (!reply) return finish(Verdict::unscored);
         finish(scoreIn(*reply, language) > passScore ? Verdict::pass : Verdict::fail);

@@ -1,0 +1,47 @@
+// The phonics pack that systems other than Windows copy from the content server, with its display.
+#pragma once
+
+#include <memory>
+
+#include "Upload/FileDownloader.h"
+#include "core/MainShell.h"
+
+namespace vovo {
+
+/// It lasts for one visit of the home screen; a download that is left unfinished starts again at
+/// the next opening, since the marker is stored last.
+class PhonicsPack {
+public:
+    explicit PhonicsPack(MainShell& shell);
+
+    /// Starts the download when the marker is missing. It does nothing while one is under way.
+    void FcheckPhonicsFile();
+    bool busy() const { return checking || listing || downloading; }
+
+private:
+    void FloadDirEnd(const std::string& listing);
+    void FloadFile();
+    void FdownComplete();
+    void progressHanlder(LoadProgress progress);
+    /// Nothing more is fetched, and the display goes.
+    void stop();
+
+    MainShell& shell;
+    Clip& phonics_loading_mc;
+    Clip& total_bar;
+    Clip& file_bar;
+    TextField& total_per_txt;
+    TextField& file_per_txt;
+    TextField& url_txt;
+    std::vector<std::string> phonicsFolderAry;
+    int bookLoadNum = 0;
+    Handle checking;
+    Handle listing;
+    bool downloading = false;
+    std::unique_ptr<FileDownloader> downloader;
+    /// The one before, which may still be telling of its end.
+    std::unique_ptr<FileDownloader> retired;
+    Handles listening;
+};
+
+}  // namespace vovo

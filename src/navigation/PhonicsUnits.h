@@ -1,0 +1,44 @@
+// The rules of the phonics course: which movie a unit or a month plays, and where it is read.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/Calendar.h"
+
+namespace vovo {
+
+inline constexpr int phonicsLevels = 4;
+inline constexpr int phonicsUnits = 24;
+
+/// The pack's folder below the content server's "/solution/", and below the local "fscommand".
+inline constexpr std::string_view phonicsPackFolder = "contents_Vovo/contents_BtoC/phonics";
+
+/// "Phonics_<month>_<half>": two units to a month, from March.
+std::string phonicsMovieName(int unit);
+
+/// The words of a unit's text: blanks and line feeds go, and commas part them.
+std::vector<std::string> phonicsWords(std::string_view text);
+
+/// The popup's movie of a unit, without its extension: from the kindergarten root on Windows, and
+/// elsewhere the downloaded copy.
+std::string phonicsMoviePath(const SessionState& state, int level, int unit);
+
+/// Where a file of the pack is kept: its entry followed by its own name once more, which is how
+/// copies have always been stored.
+std::string storedCopy(std::string_view entry);
+
+/// The stored copy of "Level2/check.png". Only a whole pack has it.
+std::string phonicsMarker();
+
+/// What pass `reviewNum` of the phonics step plays. A review month's passes go back one, two or
+/// three months from the calendar month.
+struct PhonicsPass {
+    int nMonth;
+    MonthHalf folderName;
+
+    bool operator==(const PhonicsPass&) const = default;
+};
+PhonicsPass phonicsPass(const SessionState& state, int reviewNum);
+
+}  // namespace vovo

@@ -1,0 +1,236 @@
+// The video lesson players on the sample course, as a learner works them.
+#include "Watch.h"
+#include "core/WeekData.h"
+
+namespace vovo {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// Its holder, its four caption clips and its video stand on one frame.
+void expectTogether(const Clip& movie, int frame) {
+    EXPECT_EQ(movie.clip("movie_mc").currentFrame(), frame);
+    for (const char* caption :
+         {"caption_mc", "caption_mc_kor", "caption_mc_chi", "caption_mc_vie"}) {
+        EXPECT_EQ(movie.clip(caption).currentFrame(), frame) << caption;
+    }
+    EXPECT_NEAR(movie.child<VideoPlayer>("movie_mc.flv_mc").time() * 30, frame, 1);
+}
+
+TEST(VideoPlayer, AMovieThatCannotBeUsedGivesWayToTheNextAndAfterTheLastTheStepWaits) {
+    const std::pair<const char*, Fault> faults[] = {
+        {"missing", {.fail = true}},
+        {"cut", {.cutTo = 0.6}},
+        {"badly signed", {.garble = true}},
+    };
+    for (const auto& [name, fault] : faults) {
+        SCOPED_TRACE(name);
+        Course course;
+        course.rig.transport.inject("_st.movie", fault);
+        std::vector<std::string> complaints = diagnosticsOf([&] {
+            course.openStep({}, "02_Musical_Story");
+            course.run("until Main 6 20000");
+        });
+        EXPECT_THAT(course.tails("load", "Musical_Story"),
+                    ElementsAre(AllOf(HasSubstr("_st.movie"), HasSubstr("failed")),
+                                "Musical_Story_3_1.movie ok"));
+        EXPECT_THAT(complaints, ElementsAre(HasSubstr("Musical_Story_3_1_st.movie: ")));
+
+        course.rig.transport.inject("Musical_Story", fault);
+        course.run(
+            "until Main 7\n click choice_step_set_mc.step_A_2\n tick 2\n click mc.skip_mc.btn");
+        complaints = diagnosticsOf([&] { course.run("tick 600"); });
+        EXPECT_EQ(complaints.size(), 2);
+        EXPECT_EQ(lessonMovie(course), nullptr);
+        EXPECT_TRUE(course.shell.clip.clip("loading_mc").showing());
+        // The learner sees no error, and can leave by the bar or the remote.
+        course.run("click con_btn_set_mc.next_btn");
+        EXPECT_EQ(course.shell.clip.currentScene(), "03_Story_Words");
+    }
+}
+
+TEST(VideoPlayer, AFileWithoutAFallbackLeavesTheStepWaitingWithAWayOut) {
+    struct Case {
+        const char* scene;
+        const char* file;
+        Fault fault;
+    };
+    const Case cases[] = {
+        {"01_Theme_Song", "Month_3_4_5_Song.xml", {.garble = true}},
+        {"20_Good_bye_Song", "good_bye_song/data.xml", {.fail = true}},
+        {"15_Word_Chant", "word_chant.movie", {.cutTo = 0.5}},
+        {"04_Role_Play", "Musical_Story_3_1_st.movie", {.garble = true}},
+        {"17_Word_Play", "word_chant.movie", {.fail = true}},
+    };
+    for (const auto& [scene, file, fault] : cases) {
+        SCOPED_TRACE(scene);
+        Course course;
+        course.rig.transport.inject(file, fault);
+        const auto complaints = diagnosticsOf([&] {
+            course.openStep({}, scene);
+            course.run("tick 300");
+        });
+        EXPECT_THAT(complaints, ElementsAre(HasSubstr(file)));
+        EXPECT_EQ(lessonMovie(course), nullptr);
+        course.run("key 8\n tick 2");
+        EXPECT_EQ(course.shell.clip.currentScene(), "Main");
+    }
+}
+
+TEST(VideoPlayer, ASentenceJumpMovesTheVideoAndEveryCaptionTogether) {
+    Course course;
+    LineWatch watch(course);
+    course.openStep({}, "02_Musical_Story");
+    loaded(course);
+    Clip& movie = *lessonMovie(course);
+    const std::vector<LessonItem> story =
+        readItems(course.shell.weekData.holder(std::nullopt, MonthHalf::weeks12), "Musical_Story",
+                  0, Language::kor);
+    ASSERT_GE(story.size(), 4);
+    ASSERT_TRUE(course.rig.runUntil([&] { return watch.lines.size() == 2; }, 2000));
+
+    // The next sentence, and the one before it, as often as the learner likes.
+    for (const auto& [button, line] : {std::pair{"next_sen_btn", 3},
+                                       {"next_sen_btn", 4},
+                                       {"prev_sen_btn", 3},
+                                       {"prev_sen_btn", 2},
+                                       {"prev_sen_btn", 1},
+                                       {"prev_sen_btn", 1}}) {
+        SCOPED_TRACE(fmt::format("{} to line {}", button, line));
+        course.run(fmt::format("tick 10\n click mc.{}", button));
+        ASSERT_EQ(watch.lines.back().eng, story[line - 1].text[Language::eng]);
+        expectTogether(movie, watch.lines.back().frame);
+        course.run("tick 15");
+        expectTogether(movie, movie.clip("movie_mc").currentFrame());
+    }
+    // A language chosen after a jump shows the line of the jump.
+    course.run("click mc.lan_btn_mc.eng_btn\n tick 2");
+    EXPECT_EQ(movie.text("caption_mc_kor.kor_txt").text(), story[0].text[Language::kor]);
+    EXPECT_TRUE(movie.clip("caption_mc_kor").visible());
+
+    // Past the last sentence there is nowhere to go.
+    while (watch.lines.size() < story.size() + 7) {
+        ASSERT_TRUE(course.rig.runUntil(
+            [&, seen = watch.lines.size()] { return watch.lines.size() > seen; }));
+    }
+    const int frame = movie.clip("movie_mc").currentFrame();
+    course.run("click mc.next_sen_btn\n tick 1");
+    EXPECT_EQ(movie.clip("movie_mc").currentFrame(), frame + 1);
+}
+
+TEST(VideoPlayer, CaptionsStayWithTheSoundThroughPausesJumpsAndAStalledServer) {
+    Course course;
+    course.rig.transport.inject(".flv", {.stallAt = 0.1, .stall = 7s});
+    course.openStep({}, "02_Musical_Story");
+    loaded(course);
+    const Clip& movie = *lessonMovie(course);
+    const auto& video = movie.child<VideoPlayer>("movie_mc.flv_mc");
+    double worst = 0;
+    int waited = 0;
+    const auto play = [&](int ticks) {
+        for (int i = 0; i < ticks; ++i) {
+            course.rig.tick();
+            // At its end the movie is gone.
+            if (lessonMovie(course) != &movie) return;
+            if (video.isWaiting()) ++waited;
+            if (!video.isPlaying()) continue;
+            const int frame = movie.clip("movie_mc").currentFrame();
+            worst = std::max(worst, std::abs(frame - video.time() * 30));
+            for (const char* caption : {"caption_mc", "caption_mc_kor", "caption_mc_chi"}) {
+                ASSERT_EQ(movie.clip(caption).currentFrame(), frame) << caption;
+            }
+        }
+    };
+    play(100);
+    course.run("key 13");
+    play(40);
+    course.run("key 13");
+    play(40);
+    for (const char* button : {"next_sen_btn", "next_sen_btn", "prev_sen_btn"}) {
+        course.run(std::string("click mc.") + button);
+        play(30);
+    }
+    play(3000);
+    EXPECT_GE(waited, 90) << "the video waits three seconds for the server";
+    EXPECT_LE(worst, 2);
+    course.run("until Main 6 300");
+}
+
+TEST(VideoPlayer, APauseHoldsTheVideoAndItsSoundOnEveryDevice) {
+    for (const char* product : {"BtoB_device", "BtoC_device"}) {
+        SCOPED_TRACE(product);
+        Course course({std::string("productType=") + product});
+        course.openStep({}, "01_Theme_Song");
+        loaded(course);
+        course.run("tick 90");
+        Clip& movie = *lessonMovie(course);
+        const auto& video = movie.child<VideoPlayer>("movie_mc.flv_mc");
+        ASSERT_TRUE(video.isPlaying());
+        course.run("key 13\n tick 2");
+        const int frame = movie.clip("movie_mc").currentFrame();
+        const double time = video.time();
+        course.run("tick 60");
+        EXPECT_FALSE(video.isPlaying());
+        EXPECT_EQ(video.time(), time);
+        EXPECT_EQ(course.rig.audio.loudness(), 0);
+        EXPECT_EQ(movie.clip("movie_mc").currentFrame(), frame);
+        EXPECT_EQ(movie.clip("caption_mc").currentFrame(), frame);
+        EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+
+        course.run("click con_btn_set_mc.play_btn\n tick 10");
+        EXPECT_TRUE(video.isPlaying());
+        EXPECT_GT(movie.clip("movie_mc").currentFrame(), frame);
+    }
+}
+
+TEST(VideoPlayer, TheRemoteKeysStillReachTheStepInItsLaterPasses) {
+    Course course;
+    LineWatch watch(course);
+    course.openStep({}, "01_Theme_Song");
+    ASSERT_TRUE(course.rig.runUntil([&] { return watch.movies == 2 && !watch.lines.empty(); }));
+    const auto before = watch.lines.size();
+    ASSERT_TRUE(course.rig.runUntil([&] { return watch.lines.size() > before; }, 2000));
+    Clip& movie = *lessonMovie(course);
+    const Clip& dance = movie.clip("movie_mc2");
+    ASSERT_TRUE(dance.visible());
+    EXPECT_EQ(course.shell.step()->nowLan, Language::eng) << "each pass begins in choiceLan";
+
+    course.run("key 50\n tick 1");
+    EXPECT_EQ(course.shell.step()->nowLan, Language::kor);
+    EXPECT_TRUE(movie.clip("caption_mc_kor").visible());
+    course.run("key 13\n tick 1");
+    const int frame = dance.currentFrame();
+    course.run("tick 30");
+    EXPECT_EQ(dance.currentFrame(), frame);
+    course.run("key 13\n tick 30");
+    EXPECT_GT(dance.currentFrame(), frame);
+}
+
+TEST(VideoPlayer, LeavingWhileTheMovieLoadsOrPlaysLeavesNothingBehind) {
+    const char* scenes[] = {
+        "00_Intro",     "01_Theme_Song", "02_Musical_Story",  "04_Role_Play", "12_Story_Chant",
+        "13_Song_Play", "15_Word_Chant", "16_Word_And_Dance", "17_Word_Play", "20_Good_bye_Song"};
+    for (const char* scene : scenes) {
+        for (const bool playing : {false, true}) {
+            SCOPED_TRACE(fmt::format("{} while it {}", scene, playing ? "plays" : "loads"));
+            Course course;
+            course.rig.transport.inject(".movie", {.delay = 2s});
+            course.openStep({}, scene);
+            course.run(playing ? "tick 150" : "tick 5");
+            ASSERT_EQ(lessonMovie(course) != nullptr, playing);
+            if (playing) {
+                ASSERT_GT(course.rig.audio.loudness(), 0);
+            }
+            course.run("click con_btn_set_mc.main_btn\n tick 120");
+            EXPECT_EQ(course.shell.clip.currentScene(), "Main");
+            EXPECT_EQ(course.shell.step(), nullptr);
+            EXPECT_EQ(course.rig.audio.loudness(), 0);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vovo
