@@ -195,6 +195,7 @@ private:
         if (!std::exchange(reported, true)) diagnose("no sound device: playing silently");
     }
 
+    /// First, so that it outlives the streams that call into it.
     std::shared_ptr<Link> link;
     std::vector<float> unheard;
     std::int64_t elapsed = 0;
