@@ -7,7 +7,7 @@
 namespace vovo {
 
 Handle MovieLoader::load(const std::string& path, std::vector<MovieKind> kinds,
-                         Loader::Done<MovieFile> done, Loader::Progress progress) const {
+                         Loader::Done<MovieFile> done, const Loader::Progress& progress) const {
     const auto open = [key = publicKey,
                        kinds = std::move(kinds)](const Bytes& file) -> Result<MovieFile> {
         auto movie = MovieFile::open(file, key);
@@ -15,7 +15,7 @@ Handle MovieLoader::load(const std::string& path, std::vector<MovieKind> kinds,
         return Failure{fmt::format("a {} movie does not belong here", toString(movie->kind))};
     };
     return loader.load<MovieFile>(path + std::string(movieExtension), open, std::move(done),
-                                  std::move(progress));
+                                  progress);
 }
 
 }  // namespace vovo

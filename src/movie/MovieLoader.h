@@ -13,7 +13,7 @@ public:
 
     /// `path` is without the file extension. A movie of another kind is a failed load.
     Handle load(const std::string& path, std::vector<MovieKind> kinds, Loader::Done<MovieFile> done,
-                Loader::Progress progress = {}) const;
+                const Loader::Progress& progress = {}) const;
 
 private:
     Loader& loader;

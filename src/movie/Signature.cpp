@@ -71,10 +71,10 @@ Result<std::string_view> verify(std::string_view file, std::string_view publicKe
     startSodium();
     const auto key = fromHex<crypto_sign_PUBLICKEYBYTES>(publicKey);
     if (!key) return Failure{"the movie key is not a public key"};
+    if (file.size() < trailerSize) return Failure{"the movie is not signed"};
     const std::string_view contents = file.substr(0, file.size() - trailerSize);
-    if (file.size() < trailerSize || !file.substr(contents.size()).starts_with(marker)) {
+    if (!file.substr(contents.size()).starts_with(marker))
         return Failure{"the movie is not signed"};
-    }
     if (crypto_sign_verify_detached(bytesOf(file.substr(file.size() - crypto_sign_BYTES)),
                                     bytesOf(contents), contents.size(), key->data()) != 0) {
         return Failure{"the movie's signature is wrong"};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -31,8 +32,26 @@ struct Destroy {
 };
 using Stream = std::unique_ptr<cubeb_stream, Destroy>;
 
+/// All that the devices' threads reach. Devices that are given up are closed on a thread of their
+/// own, which keeps this alive for them after the rest has gone.
+struct Link {
+    explicit Link(Mixer& mixer) : mixer(&mixer) {}
+
+    std::mutex mutex;
+    /// Null once the devices are no longer heard.
+    Mixer* mixer;
+    std::vector<float> captured;
+};
+
 class CubebAudio final : public AudioDevices {
 public:
+    CubebAudio() : link(std::make_shared<Link>(mixer)) {}
+
+    ~CubebAudio() override {
+        const std::scoped_lock lock(link->mutex);
+        link->mixer = nullptr;
+    }
+
     void update(Time now) override {
         if (mixer.hasVoices()) lastBusy = now;
         const bool wanted = lastBusy && now - *lastBusy < idleBeforeClosing;
@@ -70,12 +89,17 @@ public:
     bool startCapture() override {
         stopCapture();
         auto mono = parameters(1, CUBEB_LAYOUT_MONO);
-        microphone = open("microphone", &mono, nullptr,
-                          [](cubeb_stream*, void* self, const void* input, void*, long frames) {
-                              static_cast<CubebAudio*>(self)->capture(
-                                  {static_cast<const float*>(input), std::size_t(frames)});
-                              return frames;
-                          });
+        microphone =
+            open("microphone", &mono, nullptr,
+                 [](cubeb_stream*, void* user, const void* input, void*, long frames) {
+                     auto& link = *static_cast<Link*>(user);
+                     const auto* samples = static_cast<const float*>(input);
+                     const std::scoped_lock lock(link.mutex);
+                     if (link.mixer) {
+                         link.captured.insert(link.captured.end(), samples, samples + frames);
+                     }
+                     return frames;
+                 });
         return microphone != nullptr;
     }
 
@@ -85,8 +109,8 @@ public:
     }
 
     std::vector<float> takeCaptured() override {
-        const std::scoped_lock lock(capturing);
-        return std::exchange(captured, {});
+        const std::scoped_lock lock(link->mutex);
+        return std::exchange(link->captured, {});
     }
 
 private:
@@ -110,7 +134,7 @@ private:
         const auto onState = [](cubeb_stream*, void*, cubeb_state) {};
         if (!connect() ||
             cubeb_stream_init(context.get(), &opened, name, nullptr, input, nullptr, output,
-                              latencyFrames, onData, onState, this) != CUBEB_OK) {
+                              latencyFrames, onData, onState, link.get()) != CUBEB_OK) {
             return nullptr;
         }
         Stream stream(opened);
@@ -122,9 +146,16 @@ private:
         lastProgress = now;
         auto stereo = parameters(2, CUBEB_LAYOUT_STEREO);
         speaker = open("speaker", nullptr, &stereo,
-                       [](cubeb_stream*, void* self, const void*, void* output, long frames) {
-                           static_cast<CubebAudio*>(self)->mixer.mix(
-                               {static_cast<float*>(output), 2 * std::size_t(frames)});
+                       [](cubeb_stream*, void* user, const void*, void* output, long frames) {
+                           auto& link = *static_cast<Link*>(user);
+                           const std::span buffer(static_cast<float*>(output),
+                                                  2 * static_cast<std::size_t>(frames));
+                           const std::scoped_lock lock(link.mutex);
+                           if (link.mixer) {
+                               link.mixer->mix(buffer);
+                           } else {
+                               std::ranges::fill(buffer, 0.F);
+                           }
                            return frames;
                        });
         if (!speaker) giveUpSpeaker();
@@ -145,7 +176,7 @@ private:
 
     // Closing a stream waits for the sound server, which may never answer again.
     void abandonDevices() {
-        std::packaged_task<void()> close([context = std::move(context),
+        std::packaged_task<void()> close([link = link, context = std::move(context),
                                           speaker = std::move(speaker),
                                           microphone = std::move(microphone)]() mutable {
             microphone.reset();
@@ -164,13 +195,8 @@ private:
         if (!std::exchange(reported, true)) diagnose("no sound device: playing silently");
     }
 
-    void capture(std::span<const float> samples) {
-        const std::scoped_lock lock(capturing);
-        captured.insert(captured.end(), samples.begin(), samples.end());
-    }
-
-    std::mutex capturing;
-    std::vector<float> captured;
+    /// First, so that it outlives the streams that call into it.
+    std::shared_ptr<Link> link;
     std::vector<float> unheard;
     std::int64_t elapsed = 0;
     std::int64_t mixedAtOpening = 0;

@@ -2,6 +2,7 @@
 
 #include <QBackingStore>
 #include <QGuiApplication>
+#include <QInputMethod>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -59,6 +60,12 @@ public:
         alarm.setSingleShot(true);
         alarm.setTimerType(Qt::PreciseTimer);
         connect(&alarm, &QTimer::timeout, this, &Surface::wake);
+        // It is hidden here only after the client has stopped asking for it.
+        connect(QGuiApplication::inputMethod(), &QInputMethod::visibleChanged, this, [this] {
+            if (!client || !keyboard || QGuiApplication::inputMethod()->isVisible()) return;
+            client->keyboardClosed();
+            alarm.start(0);
+        });
     }
 
     void attach(WindowClient* newClient) {

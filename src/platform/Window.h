@@ -29,6 +29,8 @@ public:
     virtual bool wantsHandCursor() const = 0;
     /// Nothing while no text is being typed.
     virtual std::optional<Keyboard> keyboard() const = 0;
+    /// The user put the system's on-screen keyboard away.
+    virtual void keyboardClosed() = 0;
 };
 
 class Window {

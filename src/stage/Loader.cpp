@@ -5,9 +5,9 @@
 
 namespace vovo {
 
-Handle Loader::bytes(const Request& request, Done<Bytes> done, Progress progress) {
+Handle Loader::bytes(const Request& request, Done<Bytes> done, const Progress& progress) {
     return load<Bytes>(
-        request, [](Bytes contents) { return contents; }, std::move(done), std::move(progress));
+        request, [](Bytes contents) { return contents; }, std::move(done), progress);
 }
 
 Handle Loader::text(const Request& request, Done<std::string> done) {
@@ -26,8 +26,8 @@ Handle Loader::xml(const Request& request, Done<XmlElement> done) {
         std::move(done));
 }
 
-Handle Loader::picture(const Request& request, Done<Picture> done, Progress progress) {
-    return load<Picture>(request, Picture::decode, std::move(done), std::move(progress));
+Handle Loader::picture(const Request& request, Done<Picture> done, const Progress& progress) {
+    return load<Picture>(request, Picture::decode, std::move(done), progress);
 }
 
 Handle Loader::sound(const Request& request, Done<Sound> done) {

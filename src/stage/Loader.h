@@ -30,16 +30,16 @@ public:
 
     Loader(Stage& stage, const Platform& platform) : stage(stage), platform(platform) {}
 
-    Handle bytes(const Request& request, Done<Bytes> done, Progress progress = {});
+    Handle bytes(const Request& request, Done<Bytes> done, const Progress& progress = {});
     Handle text(const Request& request, Done<std::string> done);
     Handle xml(const Request& request, Done<XmlElement> done);
-    Handle picture(const Request& request, Done<Picture> done, Progress progress = {});
+    Handle picture(const Request& request, Done<Picture> done, const Progress& progress = {});
     Handle sound(const Request& request, Done<Sound> done);
 
     /// Any other kind of file. `decode` runs on a worker.
     template <typename T>
     Handle load(const Request& request, std::function<Result<T>(Bytes)> decode, Done<T> done,
-                Progress progress = {}) {
+                const Progress& progress = {}) {
         const auto result = std::make_shared<std::optional<Result<T>>>();
         return loadThrough(
             request,
@@ -50,7 +50,7 @@ public:
             [result, done = std::move(done)](const Result<>& outcome) {
                 done(outcome ? std::move(**result) : Result<T>(outcome.failure()));
             },
-            std::move(progress));
+            progress);
     }
 
     /// Writes a local file. It appears under its name only when it is whole.

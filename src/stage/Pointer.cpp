@@ -1,7 +1,6 @@
 #include "stage/Pointer.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "stage/Shape.h"
 #include "stage/Stage.h"

@@ -1,6 +1,7 @@
 #include "stage/Stage.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Diagnostics.h"
 #include "stage/TextField.h"
@@ -11,6 +12,10 @@ namespace {
 /// Sounds and videos are looked after this often even when frames are rare. It is a little more
 /// than a usual frame, so that it never adds a wake-up of its own.
 constexpr Time longestRest = std::chrono::milliseconds(40);
+
+/// A rate of nothing would put the next tick at no time at all.
+constexpr double slowestFrameRate = 0.01;
+constexpr double fastestFrameRate = 1000;
 
 }  // namespace
 
@@ -56,6 +61,8 @@ void Stage::layOutTextsAgain(Node& node) {
 }
 
 void Stage::setFrameRate(double framesPerSecond) {
+    if (std::isnan(framesPerSecond)) return;
+    framesPerSecond = std::clamp(framesPerSecond, slowestFrameRate, fastestFrameRate);
     if (std::exchange(rate, framesPerSecond) == framesPerSecond) return;
     rateSince = tickTime.value_or(platform.clock.now());
     ticksAtRate = 0;
@@ -68,6 +75,8 @@ Handle Stage::onEnterFrame(std::function<void()> listener) {
 }
 
 Handle Stage::every(Time interval, std::function<void()> listener) {
+    // A timer of no interval would be due again at once, for ever.
+    interval = std::max(interval, Time(std::chrono::milliseconds(1)));
     const auto timer = std::make_shared<Timer>(Timer{interval, platform.clock.now() + interval});
     const auto connection = std::make_shared<Handle>(timer->fired.connect(std::move(listener)));
     timers.push_back(timer);
@@ -151,6 +160,10 @@ void Stage::takeText(const TextInput& input) {
     handle([&] {
         if (TextField* field = focus()) field->takeText(input);
     });
+}
+
+void Stage::takeKeyboardClosed() {
+    handle([&] { setFocus(nullptr); });
 }
 
 void Stage::bury(std::unique_ptr<Node> node) {

@@ -41,13 +41,15 @@ public:
     Result<> addFont(const std::string& name, const Bytes& file);
 
     double frameRate() const { return rate; }
-    /// The next tick comes one period of the new rate from now.
+    /// The next tick comes one period of the new rate from now. A rate outside 0.01 to 1,000 a
+    /// second takes the nearer of the two; one that is no number changes nothing.
     void setFrameRate(double framesPerSecond);
     /// How many ticks have begun.
     std::int64_t ticks() const { return tickCount; }
     /// Called once a tick, after the frame scripts, from the next tick on.
     Handle onEnterFrame(std::function<void()> listener);
-    /// A repeating timer that does not depend on the frame rate.
+    /// A repeating timer that does not depend on the frame rate. It fires a thousand times a
+    /// second at the most.
     Handle every(Time interval, std::function<void()> listener);
 
     /// The field that is typed into, if any.
@@ -67,6 +69,8 @@ public:
     void takePointer(const PointerInput& input);
     void takeKey(int code);
     void takeText(const TextInput& input);
+    /// The on-screen keyboard was put away, which leaves no field with the focus.
+    void takeKeyboardClosed();
     /// Grows whenever the picture may have changed.
     std::uint64_t revision() const { return changes; }
 

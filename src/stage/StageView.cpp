@@ -44,4 +44,8 @@ std::optional<Keyboard> StageView::keyboard() const {
     return wanted;
 }
 
+void StageView::keyboardClosed() {
+    stage.takeKeyboardClosed();
+}
+
 }  // namespace vovo

@@ -18,6 +18,7 @@ public:
     void text(const TextInput& input) override;
     bool wantsHandCursor() const override;
     std::optional<Keyboard> keyboard() const override;
+    void keyboardClosed() override;
 
 private:
     Stage& stage;

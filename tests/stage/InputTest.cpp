@@ -74,6 +74,15 @@ TEST_F(Input, AKeyHandlerIsAddedOnceAndMayHandOverToAnother) {
     EXPECT_EQ(news(), "step");
 }
 
+TEST_F(Input, AHeldKeyHandlerOutlivesTheScreenBeforeIt) {
+    std::optional<Handle> before = stage.keys.hold("menu", [this](int) { note("old")(); });
+    const Handle after = stage.keys.hold("menu", [this](int) { note("new")(); });
+    rig.key(key::enter);
+    before.reset();
+    rig.key(key::enter);
+    EXPECT_EQ(news(), "new new");
+}
+
 TEST_F(Input, AFieldIsEditedByWholeCharactersAndThroughTheInputMethod) {
     TextField& field =
         show(R"(<symbol name="main"><text name="t" w="300" editable="true"/></symbol>)").text("t");
@@ -107,6 +116,11 @@ TEST_F(Input, TheNativeInputIsMadeOnceKeepsItsLimitsAndCanBeDisposedOfTwice) {
     stage.setFocus(nullptr);
     EXPECT_EQ(input.text(), "id_7x");
     EXPECT_EQ(news(), "keyboradActive txtChange keyboradDeactive");
+
+    input.assignFocus();
+    stage.takeKeyboardClosed();
+    EXPECT_EQ(stage.focus(), nullptr);
+    EXPECT_EQ(news(), "keyboradActive keyboradDeactive");
 
     input.assignFocus();
     input.dispose();

@@ -1,7 +1,10 @@
+#include <random>
+
 #include "StageTest.h"
 #include "container/resource/loadByteResource.h"
 #include "movie/Archive.h"
 #include "movie/Signature.h"
+#include "support/Media.h"
 
 namespace vovo {
 namespace {
@@ -68,6 +71,42 @@ TEST_F(Loads, AWriteLandsInTheDocumentsFolderAndCannotLeaveIt) {
     EXPECT_EQ(*readFolder(folder.path), (FileSet{{"documents/새 폴더/a.txt", "text"}}));
 }
 
+TEST_F(Loads, APictureComesExactlyWithItsTransparencyOrFailsWithOneLine) {
+    const Bytes translucent = picturePng("color=c=0x3D9BE9@0.5:s=6x4,format=rgba");
+    const Bytes opaque = picturePng("testsrc=s=40x30,format=rgb24");
+    folder.write("opaque.png", opaque);
+    folder.write("translucent.png", translucent);
+    std::map<std::string, Picture> loaded;
+    for (const std::string name : {"opaque.png", "translucent.png"}) {
+        wiring += stage.load.picture(name, [&loaded, name](Result<Picture> picture) {
+            ASSERT_TRUE(ok(picture));
+            loaded[name] = *picture;
+        });
+    }
+    rig.settle();
+    EXPECT_EQ(loaded["translucent.png"].size(), (PixelSize{6, 4}));
+    // Half of the blue over black, as it is drawn.
+    EXPECT_EQ(loaded["translucent.png"].rgbAt(5, 3), 0x1E4D74);
+    ASSERT_TRUE(ok(loaded["opaque.png"].savePng(folder.path / "again.png")));
+    const Picture again = *Picture::decode(*readFile(folder.path / "again.png"));
+    for (int y = 0; y < 30; ++y) {
+        for (int x = 0; x < 40; ++x) ASSERT_EQ(again.rgbAt(x, y), loaded["opaque.png"].rgbAt(x, y));
+    }
+
+    const auto damaged = [&opaque](std::size_t at) {
+        Bytes bytes = opaque;
+        bytes[at] ^= 0x20;
+        return bytes;
+    };
+    for (const Bytes& bad : {damaged(opaque.size() / 2), damaged(20), opaque.substr(0, 100),
+                             Bytes("\x89PNG\r\n\x1A\n")}) {
+        folder.write("bad.png", bad);
+        wiring += stage.load.picture("bad.png",
+                                     [](const Result<Picture>& picture) { EXPECT_FALSE(picture); });
+        EXPECT_THAT(diagnosticsOf([this] { rig.settle(); }), ElementsAre(StartsWith("bad.png: ")));
+    }
+}
+
 TEST_F(Loads, TheResourceLoaderHoldsAMovieUntilItIsDestroyed) {
     folder.write("a.movie", *MovieFile::pack(word, keys.secretKey));
     loadByteResource resource(stage, movies);
@@ -114,7 +153,9 @@ TEST_F(Loads, ABadMovieIsAFailedLoadWithOneLine) {
         {signedZip(wordWith("movie.xml", "<movie kind='font'/>")), "does not belong here"},
         {signedZip(wordWith("a.xml", "<symbols/>")), "root symbol"},
         {with("<picture src='p'/>", "p", *readFile(folder.path / "wide.png")), "too large"},
+        {with("<picture src='p'/>", "p", picturePng("testsrc=s=40x30").substr(0, 200)), "damaged"},
         {with("<sound src='s'/>", "sounds/s.mp3", "noise"), "not a sound file"},
+        {with("<sound src='s'/>", "sounds/s.mp3", toneMp3(2).substr(0, 9000)), "cut short"},
     };
     for (const auto& [file, reason] : bad) {
         folder.write("a.movie", file);
@@ -126,6 +167,59 @@ TEST_F(Loads, ABadMovieIsAFailedLoadWithOneLine) {
                     ElementsAre(AllOf(StartsWith("a.movie: "), HasSubstr(reason))));
         EXPECT_EQ(news(), "failed");
     }
+}
+
+// Damage anywhere in any of a movie's files: the reader refuses it with a reason, or the movie
+// plays and draws as far as it goes.
+TEST_F(Loads, ADamagedMovieIsRefusedOrPlaysButNeverHurts) {
+    const FileSet movie{
+        {"movie.xml", R"(<movie kind="intro" root="main"><font name="f" src="f.ttf"/></movie>)"},
+        {"a.xml", R"(<symbols>
+           <template name="t" w="10"><rect w="$w" h="5" fill="coral"/><content/></template>
+           <symbol name="b" frames="4" stop="1,3"><label name="l" frame="2"/>
+             <drawing src="d.svg" w="20" color="sun" frames="2-3">
+               <key frame="2" x="1"/><key frame="3" x="9" ease="back"/>
+             </drawing>
+             <picture src="p.png" w="30"/>
+             <text w="100" wrap="true" size="20">Apple 사과 苹(píng)果(guǒ) táo</text>
+             <sound src="s" frame="2"/>
+           </symbol>
+           <symbol name="main" frames="5">
+             <grid count="3" columns="2" stepX="10"><t name="x_$i" w="$i*5"><clip symbol="b"/></t></grid>
+             <clip name="c" length="3"><rect name="m" w="5" h="5"/><circle r="3" mask="m"/></clip>
+           </symbol>
+         </symbols>)"},
+        {"d.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 10 10">
+                       <circle cx="5" cy="5" r="4" fill="currentColor"/></svg>)"},
+        {"p.png", picturePng("testsrc=s=40x30")},
+        {"sounds/s.mp3", toneMp3(0.3)},
+        {"f.ttf", "not a font, which only the shell would notice"},
+    };
+    ASSERT_TRUE(ok(MovieFile::read(movie)));
+    std::mt19937 random(1);
+    int refused = 0;
+    for (int round = 0; round < 120; ++round) {
+        FileSet damaged = movie;
+        Bytes& file = std::next(damaged.begin(), random() % damaged.size())->second;
+        const std::size_t at = random() % file.size();
+        switch (round % 3) {
+            case 0: file[at] = static_cast<char>(random()); break;
+            case 1: file.resize(at); break;
+            default: file.insert(at, file.substr(random() % file.size(), 40)); break;
+        }
+        const auto read = MovieFile::read(damaged);
+        if (!read) {
+            EXPECT_FALSE(read.reason().empty());
+            ++refused;
+            continue;
+        }
+        Clip& shown = stage.root().add(read->makeRoot(stage));
+        rig.tick(9);
+        rig.renderer.snapshot({320, 200});
+        shown.remove();
+    }
+    EXPECT_GT(refused, 20);
+    EXPECT_LT(refused, 100);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ TEST_F(Symbols, TemplatesAndGridsFillInTheirParameters) {
 }
 
 TEST_F(Symbols, AMistakeIsRefusedWithItsReason) {
-    const std::vector<std::pair<std::string, std::string>> mistakes{
+    std::vector<std::pair<std::string, std::string>> mistakes{
         {"<rect>", "test.xml: malformed XML"},
         {"\n\n<rect wide='3'/>", "test.xml:3: <rect> has no attribute \"wide\""},
         {"<blob/>", "no element of a symbol"},
@@ -43,6 +43,9 @@ TEST_F(Symbols, AMistakeIsRefusedWithItsReason) {
          "<symbol name='b'><grid count='999'><rect/></grid>",
          "too large"},
     };
+    std::string deep;
+    for (int i = 0; i < 100; ++i) deep = "<clip>" + deep + "</clip>";
+    mistakes.emplace_back(deep, "nested too deeply");
     for (const auto& [children, reason] : mistakes) {
         const auto library = read("<symbol name='main' frames='3'>" + children + "</symbol>");
         ASSERT_FALSE(library) << children;

@@ -163,6 +163,22 @@ TEST_F(Timeline, TicksCatchUpAfterAHiccupAndANewRateTakesEffectAtOnce) {
     stage.setFrameRate(50);
     rig.wait(1s);
     EXPECT_EQ(stage.ticks(), 110);
+    EXPECT_EQ(news(), "second");
+
+    // A rate of nothing, or of no number, neither stops the clock dead nor runs away with it.
+    for (const double rate : {0.0, -5.0, std::nan("")}) stage.setFrameRate(rate);
+    EXPECT_EQ(stage.frameRate(), 0.01);
+    rig.wait(2s);
+    EXPECT_EQ(stage.ticks(), 110);
+    EXPECT_EQ(news(), "second second");
+    stage.setFrameRate(1e9);
+    rig.wait(10ms);
+    EXPECT_EQ(stage.ticks(), 120);
+
+    int fired = 0;
+    const Handle eager = stage.every(0s, [&fired] { ++fired; });
+    rig.wait(10ms);
+    EXPECT_EQ(fired, 10);
 }
 
 TEST_F(Timeline, HeldClipsAndPausedWaitsDoNotCount) {

@@ -30,6 +30,10 @@ Bytes toneMp3(double seconds, std::string_view options) {
         "tone.mp3");
 }
 
+Bytes picturePng(std::string_view source) {
+    return encode(fmt::format("-f lavfi -i '{}' -frames:v 1", source), "picture.png");
+}
+
 Bytes countingFlv(std::string_view codecs) {
     return encode(
         fmt::format(

@@ -10,6 +10,9 @@ namespace vovo {
 /// An MP3 file of a tone at half of full scale.
 Bytes toneMp3(double seconds, std::string_view options = "");
 
+/// One picture of an `ffmpeg` source, such as "color=c=red@0.5:s=8x8,format=rgba", as a PNG file.
+Bytes picturePng(std::string_view source);
+
 /// The second at which the sound of a `countingFlv` begins; it is silent before.
 inline constexpr double countingFlvBeep = 2.5;
 

@@ -27,7 +27,7 @@ Result<> drive(const std::vector<std::string>& assignments) {
 }  // namespace
 }  // namespace vovo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::string> assignments;
     CLI::App app("Runs the course on a virtual clock, by commands from standard input.");
     app.add_option("--set", assignments, "Override a setting")->type_name("KEY=VALUE");
@@ -37,4 +37,8 @@ int main(int argc, char** argv) {
     const auto outcome = vovo::drive(assignments);
     if (!outcome) vovo::diagnose("vovo-drive: {}", outcome.reason());
     return outcome ? 0 : 1;
+} catch (const std::exception& mistake) {
+    // A mistake of the program, such as artwork that lacks a part, still ends with one line.
+    std::fprintf(stderr, "vovo-drive: %s\n", mistake.what());
+    return 1;
 }

@@ -53,7 +53,7 @@ Result<> check(const std::string& file, const std::string& keyFile) {
 }  // namespace
 }  // namespace vovo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::string name;
     std::string folder;
     std::string file;
@@ -80,4 +80,8 @@ int main(int argc, char** argv) {
                                            : vovo::check(file, key);
     if (!outcome) vovo::diagnose("vovo-pack: {}", outcome.reason());
     return outcome ? 0 : 1;
+} catch (const std::exception& mistake) {
+    // A mistake of the program, such as artwork that lacks a part, still ends with one line.
+    std::fprintf(stderr, "vovo-pack: %s\n", mistake.what());
+    return 1;
 }

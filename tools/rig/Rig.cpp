@@ -6,7 +6,7 @@ namespace {
 std::string pathOf(const Node* node) {
     std::string path;
     for (; node; node = node->parent()) {
-        if (!node->name().empty()) path = node->name() + (path.empty() ? "" : ".") + path;
+        if (!node->name().empty()) path.insert(0, path.empty() ? node->name() : node->name() + '.');
     }
     return path;
 }
