@@ -47,8 +47,14 @@ void MainShell::removeMc() {
 }
 
 void MainShell::FexitApp() {
-    if (exitDeadline) return;
-    const auto exit = [this] { stage.platform.system.exit(); };
+    if (exiting) return;
+    exiting = true;
+    // Whichever comes first, the logout's answer or the deadline, closes the application.
+    const auto exit = [this] {
+        if (!exitDeadline) return;
+        exitDeadline.cancel();
+        stage.platform.system.exit();
+    };
     exitDeadline = stage.every(std::chrono::seconds(1), exit);
     sessionLog.Flogout(exit);
 }

@@ -78,6 +78,7 @@ private:
     Stay mcStay;
     LessonStep* currentStep = nullptr;
     Handle mcLifetime;
+    bool exiting = false;
     Handle exitDeadline;
 };
 

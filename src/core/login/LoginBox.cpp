@@ -31,16 +31,24 @@ void LoginBox::placeNativeInput() {
         if (event == controlStageText::KEYBOARD_ACTIVE) highlight(Focus::id);
     });
     id_txt.hide();
+    showNativeInput();
 }
 
 void LoginBox::open(std::optional<AlertPicture> reason) {
     clip.show();
+    shown = true;
     // An alert is gone too soon to be read at leisure, so the box repeats its advice.
     clip.clip("advice_mc").gotoAndStop(reason ? static_cast<int>(*reason) : 1);
     if (!reason) clip.gotoAndPlay(2);
     setUnderAlert(false);
     moveFocus(Focus::id);
     clip.stage().keys.add(keyHandler, [this](int code) { Flogin(code); });
+}
+
+void LoginBox::hide() {
+    clip.hide();
+    shown = false;
+    showNativeInput();
 }
 
 void LoginBox::close() {
@@ -53,12 +61,16 @@ void LoginBox::close() {
 
 void LoginBox::setUnderAlert(bool under) {
     underAlert = under;
-    idStageTxt.setVisible(!underAlert && !underUpdatePopup);
+    showNativeInput();
 }
 
 void LoginBox::setUnderUpdatePopup(bool under) {
     underUpdatePopup = under;
-    idStageTxt.setVisible(!underAlert && !underUpdatePopup);
+    showNativeInput();
+}
+
+void LoginBox::showNativeInput() {
+    idStageTxt.setVisible(shown && !underAlert && !underUpdatePopup);
 }
 
 TextField& LoginBox::idInput() const {

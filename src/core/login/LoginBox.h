@@ -16,11 +16,12 @@ public:
 
     /// Shows the box and listens to the keys. `reason` is the alert after which it is reopened.
     void open(std::optional<AlertPicture> reason = std::nullopt);
-    void hide() { clip.hide(); }
+    void hide();
     /// For the rest of the run.
     void close();
 
-    /// The native input stands above the whole stage, so it has to make way for a popup.
+    /// The native input stands above the whole stage, so it shows only with the box, and makes
+    /// way for a popup.
     void setUnderAlert(bool under);
     void setUnderUpdatePopup(bool under);
 
@@ -31,6 +32,7 @@ private:
     enum class Focus { id, password, ok };
 
     TextField& idInput() const;
+    void showNativeInput();
     void highlight(Focus focus);
     void moveFocus(Focus focus);
     void Flogin(int code);
@@ -42,6 +44,7 @@ private:
     TextField& pw_txt;
     controlStageText idStageTxt;
     Focus nowFocus = Focus::id;
+    bool shown = false;
     bool underAlert = false;
     bool underUpdatePopup = false;
     Handles wiring;

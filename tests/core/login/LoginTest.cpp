@@ -198,6 +198,20 @@ TEST_F(LoginTest, TheRemoteWalksThroughTheBox) {
     }
 }
 
+TEST_F(LoginTest, TheNativeInputShowsOnlyWithTheBox) {
+    remember("gone");
+    Course course = start({}, with(loginPage, {.delay = 1s}));
+    course.run("tick 15");
+    EXPECT_FALSE(shows(course, "login_box_mc"));
+    EXPECT_FALSE(shows(course, "_input_txt"));
+    course.rig.wait(1s);
+    EXPECT_EQ(alertPicture(course), 5);
+    EXPECT_FALSE(shows(course, "_input_txt"));
+    course.run("tick 40");
+    EXPECT_TRUE(shows(course, "login_box_mc"));
+    EXPECT_TRUE(shows(course, "_input_txt"));
+}
+
 TEST_F(LoginTest, TheNativeInputFillsTheIdBox) {
     Course course = start();
     course.run("tick 15");

@@ -44,6 +44,9 @@ TEST(SessionLog, ExitWaitsASecondAtMostForTheLogout) {
     EXPECT_FALSE(course.rig.system.exited);
     course.rig.wait(10ms);
     EXPECT_TRUE(course.rig.system.exited);
+    course.rig.system.exited = false;
+    course.rig.wait(3s);
+    EXPECT_FALSE(course.rig.system.exited) << "it closes once";
 }
 
 TEST(SessionLog, WithoutASoundMovieNothingIsSentAndExitIsAtOnce) {
