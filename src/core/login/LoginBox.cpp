@@ -31,6 +31,7 @@ void LoginBox::placeNativeInput() {
         if (event == controlStageText::KEYBOARD_ACTIVE) highlight(Focus::id);
     });
     id_txt.hide();
+    showNativeInput();
 }
 
 void LoginBox::open(std::optional<AlertPicture> reason) {
@@ -43,6 +44,11 @@ void LoginBox::open(std::optional<AlertPicture> reason) {
     clip.stage().keys.add(keyHandler, [this](int code) { Flogin(code); });
 }
 
+void LoginBox::hide() {
+    clip.hide();
+    showNativeInput();
+}
+
 void LoginBox::close() {
     hide();
     clip.stage().setFocus(nullptr);
@@ -53,12 +59,16 @@ void LoginBox::close() {
 
 void LoginBox::setUnderAlert(bool under) {
     underAlert = under;
-    idStageTxt.setVisible(!underAlert && !underUpdatePopup);
+    showNativeInput();
 }
 
 void LoginBox::setUnderUpdatePopup(bool under) {
     underUpdatePopup = under;
-    idStageTxt.setVisible(!underAlert && !underUpdatePopup);
+    showNativeInput();
+}
+
+void LoginBox::showNativeInput() {
+    idStageTxt.setVisible(clip.visible() && !underAlert && !underUpdatePopup);
 }
 
 TextField& LoginBox::idInput() const {

@@ -16,7 +16,7 @@ public:
 
     /// Shows the box and listens to the keys. `reason` is the alert after which it is reopened.
     void open(std::optional<AlertPicture> reason = std::nullopt);
-    void hide() { clip.hide(); }
+    void hide();
     /// For the rest of the run.
     void close();
 
@@ -35,6 +35,8 @@ private:
     void moveFocus(Focus focus);
     void Flogin(int code);
     void FloginClick();
+    /// It stands over the ID box, so it shows only with the box and while nothing covers that.
+    void showNativeInput();
 
     Clip& clip;
     Clip& input_set_mc;

@@ -211,5 +211,19 @@ TEST_F(LoginTest, TheNativeInputFillsTheIdBox) {
     EXPECT_FALSE(shows(course, inputs + "id_txt"));
 }
 
+TEST_F(LoginTest, TheNativeInputShowsOnlyWithTheBox) {
+    remember("gone");
+    Course course = start({}, with(loginPage, {.delay = 2s}));
+    course.run("tick 10");
+    EXPECT_FALSE(shows(course, "login_box_mc"));
+    EXPECT_FALSE(shows(course, "_input_txt"));
+    course.rig.wait(2200ms);
+    EXPECT_EQ(alertPicture(course), 5);
+    EXPECT_FALSE(shows(course, "_input_txt"));
+    course.run("tick 40");
+    EXPECT_TRUE(shows(course, "login_box_mc"));
+    EXPECT_TRUE(shows(course, "_input_txt"));
+}
+
 }  // namespace
 }  // namespace vovo
