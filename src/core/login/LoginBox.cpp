@@ -92,6 +92,8 @@ void LoginBox::moveFocus(Focus focus) {
 }
 
 void LoginBox::Flogin(int code) {
+    // The pointer cannot reach the box through the alert's cover, and neither can the remote.
+    if (underAlert) return;
     if (code == key::enter) FloginClick();
     if (code == key::up) moveFocus(nowFocus == Focus::ok ? Focus::password : Focus::id);
     if (code == key::down) moveFocus(nowFocus == Focus::id ? Focus::password : Focus::ok);

@@ -225,5 +225,16 @@ TEST_F(LoginTest, TheNativeInputFillsTheIdBox) {
     EXPECT_FALSE(shows(course, inputs + "id_txt"));
 }
 
+TEST_F(LoginTest, TheRemoteWaitsForTheAlertToEnd) {
+    Course course({device});
+    logIn(course, "nobody");
+    course.run("tick 10\nkey 13\nkey 40\ntick 35");
+    EXPECT_EQ(alertPicture(course), 0);
+    EXPECT_EQ(course.get(inputs + "id_box_mc.frame"), "2");
+    course.run("key 13");
+    EXPECT_THAT(queries(course, loginPage),
+                ElementsAre("id=nobody&first_login=0", "id=nobody&first_login=0"));
+}
+
 }  // namespace
 }  // namespace vovo
