@@ -9,8 +9,8 @@ int wrapped(int month) {
     return month > 0 ? month : month + 12;
 }
 
-int passesPerMonth(ReviewForm form) {
-    return form == ReviewForm::sixPass ? 2 : 1;
+int passesPerMonth(ReviewRotation form) {
+    return form == ReviewRotation::sixPass ? 2 : 1;
 }
 
 bool reviews(const SessionState& state) {
@@ -34,12 +34,12 @@ int reviewedMonth(const SessionState& state, int reviewSet) {
     return wrapped(FchangeMonth(state, state.choiceMonth) - reviewedMonths + reviewSet);
 }
 
-int passCount(const SessionState& state, ReviewForm form) {
+int passCount(const SessionState& state, ReviewRotation form) {
     if (!reviews(state)) return 1;
     return passesPerMonth(form) * (state.reviewChoice == ReviewChoice::ALL ? reviewedMonths : 1);
 }
 
-ContentPass ReviewMonthRule(const SessionState& state, ReviewForm form, int reviewNum) {
+ContentPass ReviewMonthRule(const SessionState& state, ReviewRotation form, int reviewNum) {
     const ContentPass plain{FchangeMonth(state, state.choiceMonth), halfOfWeek(state.choiceWeekNum),
                             std::nullopt};
     if (!reviews(state) || reviewNum < 1) return plain;

@@ -32,9 +32,9 @@ bool isReviewMonth(const SessionState& state);
 /// The content month of a reviewed month, from 0 (set A, the oldest) to 2.
 int reviewedMonth(const SessionState& state, int reviewSet);
 
-/// How a step walks through a review: two passes for each reviewed month, one for each half, or
-/// just one.
-enum class ReviewForm { sixPass, threePass };
+/// How a step walks through the review holders: two passes for each reviewed month, one for each
+/// half, or just one. A merging step reads all holders in one pass (`WeekData::mergedItems`).
+enum class ReviewRotation { sixPass, threePass };
 
 /// What one pass of a step plays.
 struct ContentPass {
@@ -48,10 +48,10 @@ struct ContentPass {
 };
 
 /// How many passes a step of that form makes: 1 outside a review month.
-int passCount(const SessionState& state, ReviewForm form);
+int passCount(const SessionState& state, ReviewRotation form);
 
 /// The review rotation and the review-month rule, for the pass `reviewNum`, counted from 1. A pass
 /// beyond those of "ALL" reviews nothing.
-ContentPass ReviewMonthRule(const SessionState& state, ReviewForm form, int reviewNum);
+ContentPass ReviewMonthRule(const SessionState& state, ReviewRotation form, int reviewNum);
 
 }  // namespace vovo

@@ -22,7 +22,7 @@ PhonicsStep::PhonicsStep(MainShell& shell, Clip& clip)
     wiring += clip.onFrame(stepFrame::pass, [this] { loadPass(); });
     wiring += clip.onFrame(stepFrame::passEnd, [this, &shell, &clip] {
         shell.stage.sounds.stopAll();
-        if (reviewNum >= passCount(shell.state, ReviewForm::sixPass)) return;
+        if (reviewNum >= passCount(shell.state, ReviewRotation::sixPass)) return;
         ++reviewNum;
         clip.gotoAndPlay(stepFrame::pass);
     });

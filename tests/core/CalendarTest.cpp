@@ -51,12 +51,12 @@ TEST(Calendar, OnlyTheKindergartenCourseOfAnAcademyLagsAndReviews) {
 
 TEST(Calendar, AStepWalksThroughTheReviewedMonths) {
     using enum ReviewChoice;
-    using enum ReviewForm;
+    using enum ReviewRotation;
     const struct {
         int month;
         int minus;
         ReviewChoice choice;
-        ReviewForm form;
+        ReviewRotation form;
         std::string passes;
     } cases[] = {
         {6, 0, ALL, sixPass, "3-12:A 3-34:A 4-12:B 4-34:B 5-12:C 5-34:C"},

@@ -120,7 +120,7 @@ TEST_F(WeekDataLoaderTest, AReviewMonthFillsTheHoldersThatItsPassesRead) {
     for (const int minus : {0, 2}) {
         EXPECT_EQ(load(Level{3}, 2, minus).size(), 6U);
         for (int number = 1; number <= 6; ++number) {
-            const ContentPass pass = ReviewMonthRule(state, ReviewForm::sixPass, number);
+            const ContentPass pass = ReviewMonthRule(state, ReviewRotation::sixPass, number);
             EXPECT_EQ(wordOf(data.holder(pass)),
                       fmt::format("{}-{}", pass.nMonth, toString(pass.folderName)));
         }

@@ -12,7 +12,7 @@ bool never(SessionState& /*state*/, int /*pass*/) {
     return false;
 }
 
-template <ReviewForm form>
+template <ReviewRotation form>
 bool throughTheReview(SessionState& state, int reviewNum) {
     return reviewNum < passCount(state, form);
 }
@@ -26,7 +26,7 @@ LessonPass fromWeekData(MainShell& shell, const Lesson& lesson, const ContentPas
 }
 
 LessonPass describeSong(MainShell& shell, const Lesson& lesson, int reviewNum) {
-    const ContentPass content = ReviewMonthRule(shell.state, ReviewForm::threePass, reviewNum);
+    const ContentPass content = ReviewMonthRule(shell.state, ReviewRotation::threePass, reviewNum);
     return fromWeekData(shell, lesson, content,
                         monthFolder(shell.state.choiceLevel, content.nMonth) + "/song");
 }
@@ -44,7 +44,7 @@ LessonPass describeChant(MainShell& shell, const Lesson& lesson, int reviewNum) 
 }
 
 LessonPass describeWordChant(MainShell& shell, const Lesson& lesson, int reviewNum) {
-    const ContentPass content = ReviewMonthRule(shell.state, ReviewForm::sixPass, reviewNum);
+    const ContentPass content = ReviewMonthRule(shell.state, ReviewRotation::sixPass, reviewNum);
     return fromWeekData(shell, lesson, content,
                         monthHalfFolder(shell.state.choiceLevel, content) + "/04_Word_Chant");
 }
@@ -58,10 +58,10 @@ LessonPass describeLevelSong(MainShell& shell, const Lesson& lesson, int /*pass*
 
 }  // namespace
 
-const Programme monthSongs{fromTheFirst, describeSong, throughTheReview<ReviewForm::threePass>};
+const Programme monthSongs{fromTheFirst, describeSong, throughTheReview<ReviewRotation::threePass>};
 const Programme oneMonthSong{fromTheFirst, describeSong, never};
-const Programme monthChants{fromTheFirst, describeChant, throughTheReview<ReviewForm::threePass>};
-const Programme wordChants{fromTheFirst, describeWordChant, throughTheReview<ReviewForm::sixPass>};
+const Programme monthChants{fromTheFirst, describeChant, throughTheReview<ReviewRotation::threePass>};
+const Programme wordChants{fromTheFirst, describeWordChant, throughTheReview<ReviewRotation::sixPass>};
 const Programme levelSong{fromTheFirst, describeLevelSong, never};
 
 }  // namespace vovo

@@ -16,7 +16,7 @@ int firstStory(SessionState& state) {
 LessonPass describeStory(MainShell& shell, const Lesson& /*lesson*/, int pass) {
     const int reviewNum = (pass - 1) / storiesPerMonth + 1;
     const int lotationNum = (pass - 1) % storiesPerMonth + 1;
-    ContentPass content = ReviewMonthRule(shell.state, ReviewForm::threePass, reviewNum);
+    ContentPass content = ReviewMonthRule(shell.state, ReviewRotation::threePass, reviewNum);
     content.folderName = halfOfWeek(lotationNum);
 
     const std::string name = fmt::format("Musical_Story_{}_{}", content.nMonth, lotationNum);
@@ -28,7 +28,7 @@ LessonPass describeStory(MainShell& shell, const Lesson& /*lesson*/, int pass) {
 }
 
 bool hasNextStory(SessionState& state, int pass) {
-    return state.totalStory && pass < storiesPerMonth * passCount(state, ReviewForm::threePass);
+    return state.totalStory && pass < storiesPerMonth * passCount(state, ReviewRotation::threePass);
 }
 
 }  // namespace

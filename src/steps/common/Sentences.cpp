@@ -37,7 +37,7 @@ std::vector<std::string> elementaryPictures(const SessionState& state, int numbe
 
 std::vector<Sentence> patternSentences(MainShell& shell, int reviewNum) {
     const SessionState& state = shell.state;
-    const ContentPass pass = ReviewMonthRule(state, ReviewForm::sixPass, reviewNum);
+    const ContentPass pass = ReviewMonthRule(state, ReviewRotation::sixPass, reviewNum);
     const std::string folder =
         contentRoot(state) + monthHalfFolder(state.choiceLevel, pass) + "/03_Pattern_Practice";
     std::vector<Sentence> sentences;

@@ -9,7 +9,7 @@ namespace vovo {
 inline Handle repeatForReview(MainShell& shell, Clip& step, int frame, int passFrame,
                               int& reviewNum) {
     return step.onFrame(frame, [&shell, &step, passFrame, &reviewNum] {
-        if (reviewNum >= passCount(shell.state, ReviewForm::sixPass)) return;
+        if (reviewNum >= passCount(shell.state, ReviewRotation::sixPass)) return;
         ++reviewNum;
         step.gotoAndPlay(passFrame);
     });

@@ -48,7 +48,7 @@ std::vector<Word> phonicsWords(const SessionState& state,
 
 std::vector<Word> themeWords(MainShell& shell, int reviewNum) {
     const SessionState& state = shell.state;
-    const ContentPass pass = ReviewMonthRule(state, ReviewForm::sixPass, reviewNum);
+    const ContentPass pass = ReviewMonthRule(state, ReviewRotation::sixPass, reviewNum);
     const std::string folder = contentRoot(state) + monthHalfFolder(state.choiceLevel, pass);
     std::vector<Word> words;
     for (const LessonItem& item : readItems(shell.weekData.holder(pass), "words")) {

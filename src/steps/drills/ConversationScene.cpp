@@ -38,7 +38,7 @@ ConversationScene::ConversationScene(MainShell& shell, Clip& clip, const LessonS
       ani_mc(clip.clip("ani_mc")),
       caption(clip),
       ques_con_set_mc(clip.clip("ques_con_set_mc"), shell.state, *this),
-      pass(ReviewMonthRule(shell.state, ReviewForm::sixPass, reviewNum)),
+      pass(ReviewMonthRule(shell.state, ReviewRotation::sixPass, reviewNum)),
       dialogue(Dialogue::in(shell.weekData.holder(pass))),
       over(dialogue.lines.empty()),
       gap(clip) {
