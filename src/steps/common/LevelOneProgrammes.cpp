@@ -60,8 +60,10 @@ LessonPass describeLevelSong(MainShell& shell, const Lesson& lesson, int /*pass*
 
 const Programme monthSongs{fromTheFirst, describeSong, throughTheReview<ReviewRotation::threePass>};
 const Programme oneMonthSong{fromTheFirst, describeSong, never};
-const Programme monthChants{fromTheFirst, describeChant, throughTheReview<ReviewRotation::threePass>};
-const Programme wordChants{fromTheFirst, describeWordChant, throughTheReview<ReviewRotation::sixPass>};
+const Programme monthChants{fromTheFirst, describeChant,
+                            throughTheReview<ReviewRotation::threePass>};
+const Programme wordChants{fromTheFirst, describeWordChant,
+                           throughTheReview<ReviewRotation::sixPass>};
 const Programme levelSong{fromTheFirst, describeLevelSong, never};
 
 }  // namespace vovo
