@@ -15,7 +15,6 @@ constexpr int elementaryStage = 5;
 
 Menus::Menus(MainShell& shell, ControlBar& bar)
     : shell(shell), state(shell.state), titles(*shell.stage.art) {
-    onFrame(mainFrame::home, [this] { prepareHome(); });
     onFrame(mainFrame::levelMenu, [this, &shell, &bar] {
         shell.clip.clip("choice_step_mc").attach<LevelMenu>(shell, bar, home, titles);
     });
@@ -39,12 +38,6 @@ Menus::Menus(MainShell& shell, ControlBar& bar)
 
 void Menus::onFrame(int frame, Node::Listener script) {
     wiring += shell.clip.onFrame(mainScene, frame, std::move(script));
-}
-
-void Menus::prepareHome() {
-    shell.loading_mc.hide();
-    state.total_state = false;
-    state.juniorState = false;
 }
 
 void Menus::showCourseStage() {

@@ -12,7 +12,6 @@ public:
 
 private:
     void onFrame(int frame, Node::Listener script);
-    void prepareHome();
     void showCourseStage();
     void showHeading();
     std::string choiceTitle() const;
