@@ -77,7 +77,7 @@ void LevelMenu::wirePanels() {
     for (const auto& [name, part] : {std::pair("song_st_btn", StorageState::song),
                                      std::pair("with_dance_btn", StorageState::dance)}) {
         if (Node* button = choice_step_mc.find(fmt::format("down_btn_set_mc.{}", name))) {
-            wiring += button->onPress([this, part] { openCollection(part); });
+            wiring += button->onPress([this, collection = part] { openCollection(collection); });
         }
     }
     if (Node* button = choice_step_mc.find("down_btn_set_mc.phonics_btn")) {

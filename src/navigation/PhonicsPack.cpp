@@ -13,8 +13,10 @@ namespace {
 constexpr std::string_view separator = "</br>";
 
 /// An entry that could lead out of the local folder, or that names no file, is never fetched.
+/// A copy is stored under the entry followed by its file name, so a name of "." would make "..".
 bool isSafe(std::string_view entry) {
-    return !fileNameOf(entry).empty() && !entry.starts_with('/') && !entry.starts_with('\\') &&
+    const std::string name = fileNameOf(entry);
+    return !name.empty() && name != "." && !entry.starts_with('/') && !entry.starts_with('\\') &&
            !contains(entry, ":") && !leavesItsFolder(entry);
 }
 
@@ -23,6 +25,20 @@ bool isMarker(std::string_view entry) {
 }
 
 }  // namespace
+
+PhonicsListing readPhonicsListing(std::string_view reply) {
+    std::vector<std::string> entries = split(reply, separator);
+    // What follows the last separator is no entry.
+    entries.pop_back();
+    const auto unsafe = std::stable_partition(entries.begin(), entries.end(), isSafe);
+    std::vector<std::string> skipped(std::make_move_iterator(unsafe),
+                                     std::make_move_iterator(entries.end()));
+    entries.erase(unsafe, entries.end());
+    // The marker tells that the pack is whole, so it comes after every other file.
+    std::stable_partition(entries.begin(), entries.end(),
+                          [](const auto& entry) { return !isMarker(entry); });
+    return {std::move(entries), std::move(skipped)};
+}
 
 PhonicsPack::PhonicsPack(MainShell& shell)
     : shell(shell),
@@ -52,20 +68,14 @@ void PhonicsPack::FcheckPhonicsFile() {
 }
 
 void PhonicsPack::FloadDirEnd(const std::string& listing) {
-    phonicsFolderAry = split(listing, separator);
-    // What follows the last separator is no entry.
-    phonicsFolderAry.pop_back();
-    const auto unsafe = std::ranges::stable_partition(phonicsFolderAry, isSafe);
-    if (!unsafe.empty()) {
+    auto [entries, skipped] = readPhonicsListing(listing);
+    if (!skipped.empty()) {
         diagnose(
             "{}/solution/loadDir.php: {} entries lie outside the pack or name no file, such "
             "as \"{}\"; they are skipped",
-            shell.configuration.contentServer, unsafe.size(), unsafe.front());
-        phonicsFolderAry.erase(unsafe.begin(), unsafe.end());
+            shell.configuration.contentServer, skipped.size(), skipped.front());
     }
-    // The marker tells that the pack is whole, so it comes after every other file.
-    std::ranges::stable_partition(phonicsFolderAry,
-                                  [](const auto& entry) { return !isMarker(entry); });
+    phonicsFolderAry = std::move(entries);
     bookLoadNum = 0;
     downloading = true;
     total_bar.setScale(0, 1);

@@ -2,11 +2,24 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
 
 #include "Upload/FileDownloader.h"
 #include "core/MainShell.h"
 
 namespace vovo {
+
+/// The reply of the content server's "/solution/loadDir.php": the pack's files, by their address
+/// below "/solution/", each followed by "</br>".
+struct PhonicsListing {
+    /// In the server's order, but with the marker last.
+    std::vector<std::string> entries;
+    /// Those that could lead out of the local folder, or that name no file.
+    std::vector<std::string> skipped;
+};
+PhonicsListing readPhonicsListing(std::string_view reply);
 
 /// It lasts for one visit of the home screen; a download that is left unfinished starts again at
 /// the next opening, since the marker is stored last.

@@ -319,9 +319,14 @@ TEST_F(PhonicsPackTest, ADownloadThatWasCutOffEndsWholeAtTheNextOpening) {
 }
 
 TEST_F(PhonicsPackTest, AHostileListingWritesNothingOutsideItsFolder) {
-    const std::vector<std::string> hostile{"../../outside.txt", pack + "/../../../../escape.png",
-                                           "/etc/hosts",        pack + "\\..\\..\\..\\..\\back.png",
-                                           "C:/windows.png",    pack + "/Level2/"};
+    const std::vector<std::string> hostile{"../../outside.txt",
+                                           pack + "/../../../../escape.png",
+                                           "/etc/hosts",
+                                           pack + "\\..\\..\\..\\..\\back.png",
+                                           "C:/windows.png",
+                                           pack + "/Level2/",
+                                           ".",
+                                           pack + "/Level2/."};
     std::string listing = pack + "/Level2/Phonics_3_12.movie</br>";
     for (const std::string& entry : hostile) listing += entry + "</br>";
     listing += pack + "/Level2/check.png</br>" + pack + "/Level3/after_the_last.movie";
