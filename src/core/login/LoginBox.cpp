@@ -19,7 +19,7 @@ LoginBox::LoginBox(Clip& clip)
     wiring += pw_txt.on("focusIn", [this] { highlight(Focus::password); });
     wiring += input_set_mc.child("id_box_mc").onPress([this] { moveFocus(Focus::id); });
     wiring += input_set_mc.child("pw_box_mc").onPress([this] { moveFocus(Focus::password); });
-    wiring += input_set_mc.child("ok_btn").onClick([this] { FloginClick(); });
+    wiring += input_set_mc.child("ok_btn").onPress([this] { FloginClick(); });
 }
 
 void LoginBox::placeNativeInput() {
@@ -34,7 +34,8 @@ void LoginBox::placeNativeInput() {
     showNativeInput();
 }
 
-void LoginBox::open(std::optional<AlertPicture> reason) {
+void LoginBox::open(std::optional<AlertPicture> reason, std::optional<std::string> id) {
+    if (id) idInput().setText(*id);
     clip.show();
     shown = true;
     // An alert is gone too soon to be read at leisure, so the box repeats its advice.

@@ -23,8 +23,8 @@ bool isNewerVersion(std::string_view version, std::string_view than) {
 
 UpdatePopup::UpdatePopup(MainShell& shell, LoginBox& loginBox)
     : shell(shell), loginBox(loginBox), clip(shell.clip.clip("update_checking_pop_mc")) {
-    wiring += clip.child("pop_mc.close_btn").onClick([this] { FcloseUpdatePop(); });
-    wiring += clip.child("pop_mc.download_btn").onClick([this] { FgoStore(); });
+    wiring += clip.child("pop_mc.close_btn").onPress([this] { FcloseUpdatePop(); });
+    wiring += clip.child("pop_mc.download_btn").onPress([this] { FgoStore(); });
     for (const int frame : {mainFrame::home, mainFrame::levelMenu, mainFrame::monthMenu}) {
         wiring += shell.clip.onFrame(mainScene, frame, [this] { FcloseUpdatePop(); });
     }
