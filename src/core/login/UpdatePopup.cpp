@@ -1,5 +1,7 @@
 #include "core/login/UpdatePopup.h"
 
+#include "core/Labels.h"
+
 namespace vovo {
 namespace {
 
@@ -43,6 +45,8 @@ void UpdatePopup::ConfigSetting() {
 void UpdatePopup::offer() {
     if (shell.clip.currentFrame() > mainFrame::levelMenu) return;
     loginBox.setUnderUpdatePopup(true);
+    // It can come over a menu or a step, so it speaks as they do.
+    showLabelsIn(clip, shell.state.choiceLan);
     clip.show();
     clip.gotoAndPlay(2);
 }
