@@ -125,7 +125,8 @@ TEST_F(LoginTest, AStoredIdOutlivesALostConnectionUntilAnotherIsAccepted) {
     const auto afterALostConnection = [this](const std::function<void(Course&)>& then) {
         Course course = start({}, with(loginPage, {.delay = 2s, .fail = true}));
         course.run("tick 15");
-        EXPECT_TRUE(shows(course, "loading_mc")) << "the check of the stored ID shows its wait";
+        EXPECT_TRUE(ok(course.rig.reach(course.shell.clip.child("loading_mc"))))
+            << "the check of the stored ID shows its wait";
         EXPECT_FALSE(shows(course, "login_box_mc"));
         course.rig.wait(2s);
         EXPECT_EQ(alertPicture(course), 4);
