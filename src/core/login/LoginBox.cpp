@@ -19,7 +19,7 @@ LoginBox::LoginBox(Clip& clip)
     wiring += pw_txt.on("focusIn", [this] { highlight(Focus::password); });
     wiring += input_set_mc.child("id_box_mc").onPress([this] { moveFocus(Focus::id); });
     wiring += input_set_mc.child("pw_box_mc").onPress([this] { moveFocus(Focus::password); });
-    wiring += input_set_mc.child("ok_btn").onPress([this] { FloginClick(); });
+    wiring += input_set_mc.child("ok_btn").onClick([this] { FloginClick(); });
 }
 
 void LoginBox::placeNativeInput() {
