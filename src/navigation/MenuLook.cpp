@@ -8,19 +8,6 @@ Clip& numbered(const Clip& parent, std::string_view stem, int number) {
     return parent.clip(fmt::format("{}_{}", stem, number));
 }
 
-void showLabelsIn(Clip& clip, Language language) {
-    if (clip.hasLabel("chinese")) {
-        if (language == Language::chi) {
-            clip.gotoAndStop("chinese");
-        } else {
-            clip.gotoAndStop(1);
-        }
-    }
-    for (Node* child : clip.children()) {
-        if (auto* inner = dynamic_cast<Clip*>(child)) showLabelsIn(*inner, language);
-    }
-}
-
 void hideKeyHintsOnTablet(Clip& panel, const SessionState& state) {
     if (!state.isTablet()) return;
     for (Node* child : panel.children()) {

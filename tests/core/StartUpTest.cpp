@@ -49,6 +49,22 @@ TEST(StartUp, EveryProductStartsAsItsTableSaysOnEverySystem) {
     }
 }
 
+TEST(StartUp, TheBuildSwitchesChooseTheAcademysRootAndTheVietnameseButton) {
+    for (const bool academy : {false, true}) {
+        for (const bool vietnamese : {false, true}) {
+            SCOPED_TRACE(fmt::format("academy {} vietnamese {}", academy, vietnamese));
+            Course course({"productType=BtoC_device", academy ? "orgMode=ACA" : "orgMode=",
+                           vietnamese ? "vieMode=VIE" : "vieMode="});
+            course.run("until Main 3 2");
+            EXPECT_EQ(contentRoot(course.state), "contents_TOTAL/contents_BtoC_T");
+            EXPECT_EQ(elementaryRoot(course.state), academy ? "contents_TOTAL/contents_BtoC_Ele_ACA"
+                                                            : "contents_TOTAL/contents_BtoC_Ele_T");
+            EXPECT_EQ(shows(course, "lan_choice_mc.viet_btn"), vietnamese);
+            EXPECT_EQ(shows(course, "lan_choice_mc.no_btn"), !vietnamese);
+        }
+    }
+}
+
 TEST(StartUp, ADeviceProductReadsFromSharedStorageUnlessItsFolderHoldsLessons) {
     const TempFolder application;
     const auto prefix = [&](ProductType product, const std::string& os) {

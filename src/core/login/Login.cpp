@@ -27,7 +27,10 @@ void Login::FIDLoginStart() {
     }
     const auto stored = loginCk.get(myId);
     first_login = stored.has_value();
-    stored ? FloginCheck(*stored) : box.open();
+    if (!stored) return box.open();
+    // The box stays hidden, so the wait has to show itself.
+    shell.loading_mc.show();
+    FloginCheck(*stored);
 }
 
 void Login::FloginCheck(const std::string& id) {
@@ -36,12 +39,13 @@ void Login::FloginCheck(const std::string& id) {
     requests += shell.stage.load.load<LoginReply>(
         request,
         [](const Bytes& text) { return LoginReply::read(decodeText(text, TextDecoding::unicode)); },
-        [this](const Result<LoginReply>& reply) {
-            reply ? FloadComplete(*reply) : refuse(AlertPicture::noConnection);
+        [this, id](const Result<LoginReply>& reply) {
+            shell.loading_mc.hide();
+            reply ? FloadComplete(*reply, id) : refuse(AlertPicture::noConnection);
         });
 }
 
-void Login::FloadComplete(const LoginReply& reply) {
+void Login::FloadComplete(const LoginReply& reply, const std::string& sentId) {
     SessionState& state = shell.state;
     state.orgType = reply.orgType;
     state.userType = reply.userType;
@@ -49,7 +53,7 @@ void Login::FloadComplete(const LoginReply& reply) {
     FcheckGradeTypeOption();
 
     switch (reply.status) {
-        case LoginStatus::OPEN: return accept(reply);
+        case LoginStatus::OPEN: return accept(reply, sentId);
         case LoginStatus::ABORT: return refuse(AlertPicture::stopped);
         case LoginStatus::IP_NOT_MACTH: return refuse(AlertPicture::wrongPlace);
         case LoginStatus::ID_ENCORRECT: return refuse(AlertPicture::wrongId);
@@ -68,11 +72,12 @@ void Login::FcheckGradeTypeOption() {
     }
 }
 
-void Login::accept(const LoginReply& reply) {
+void Login::accept(const LoginReply& reply, const std::string& sentId) {
     // The reply to a second press of OK must not reach the menus, whatever it says.
     requests.cancel();
     box.close();
-    if (!loginCk.get(myId)) {
+    // A stored ID outlives a failed connection, and gives way to another ID that is accepted.
+    if (loginCk.get(myId) != sentId) {
         loginCk.set(myId, reply.id);
         alert_pop_mc.show(AlertPicture::remembered);
     }
@@ -92,8 +97,15 @@ void Login::refuse(AlertPicture picture) {
 void Login::FalertComplete_ID(AlertPicture picture) {
     if (picture == AlertPicture::remembered) return;
     if (picture == AlertPicture::wrongPlace) return shell.FexitApp();
-    loginCk.remove(myId);
-    box.open(picture);
+    // A server that cannot be reached says nothing about the ID: it is kept, and one press of OK
+    // tries it again.
+    const auto stored = loginCk.get(myId);
+    if (picture == AlertPicture::noConnection && stored) {
+        box.open(picture, *stored);
+    } else {
+        loginCk.remove(myId);
+        box.open(picture);
+    }
 }
 
 }  // namespace vovo

@@ -17,9 +17,9 @@ public:
 
 private:
     void FloginCheck(const std::string& id);
-    void FloadComplete(const LoginReply& reply);
+    void FloadComplete(const LoginReply& reply, const std::string& sentId);
     void FcheckGradeTypeOption();
-    void accept(const LoginReply& reply);
+    void accept(const LoginReply& reply, const std::string& sentId);
     void refuse(AlertPicture picture);
     void FalertComplete_ID(AlertPicture picture);
 

@@ -34,7 +34,8 @@ void LoginBox::placeNativeInput() {
     showNativeInput();
 }
 
-void LoginBox::open(std::optional<AlertPicture> reason) {
+void LoginBox::open(std::optional<AlertPicture> reason, std::optional<std::string> id) {
+    if (id) idInput().setText(*id);
     clip.show();
     shown = true;
     // An alert is gone too soon to be read at leisure, so the box repeats its advice.

@@ -14,8 +14,10 @@ public:
     /// From now on the ID is typed into the system's own input, which lies over the ID box.
     void placeNativeInput();
 
-    /// Shows the box and listens to the keys. `reason` is the alert after which it is reopened.
-    void open(std::optional<AlertPicture> reason = std::nullopt);
+    /// Shows the box and listens to the keys. `reason` is the alert after which it is reopened,
+    /// and `id` what the ID input then holds.
+    void open(std::optional<AlertPicture> reason = std::nullopt,
+              std::optional<std::string> id = std::nullopt);
     void hide();
     /// For the rest of the run.
     void close();

@@ -1,5 +1,7 @@
 #include "core/login/UpdatePopup.h"
 
+#include "core/Labels.h"
+
 namespace vovo {
 namespace {
 
@@ -23,8 +25,8 @@ bool isNewerVersion(std::string_view version, std::string_view than) {
 
 UpdatePopup::UpdatePopup(MainShell& shell, LoginBox& loginBox)
     : shell(shell), loginBox(loginBox), clip(shell.clip.clip("update_checking_pop_mc")) {
-    wiring += clip.child("pop_mc.close_btn").onClick([this] { FcloseUpdatePop(); });
-    wiring += clip.child("pop_mc.download_btn").onClick([this] { FgoStore(); });
+    wiring += clip.child("pop_mc.close_btn").onPress([this] { FcloseUpdatePop(); });
+    wiring += clip.child("pop_mc.download_btn").onPress([this] { FgoStore(); });
     for (const int frame : {mainFrame::home, mainFrame::levelMenu, mainFrame::monthMenu}) {
         wiring += shell.clip.onFrame(mainScene, frame, [this] { FcloseUpdatePop(); });
     }
@@ -43,6 +45,8 @@ void UpdatePopup::ConfigSetting() {
 void UpdatePopup::offer() {
     if (shell.clip.currentFrame() > mainFrame::levelMenu) return;
     loginBox.setUnderUpdatePopup(true);
+    // It can come over a menu or a step, so it speaks as they do.
+    showLabelsIn(clip, shell.state.choiceLan);
     clip.show();
     clip.gotoAndPlay(2);
 }

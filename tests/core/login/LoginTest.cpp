@@ -120,11 +120,42 @@ TEST_F(LoginTest, AStoredIdThatIsRefusedIsForgotten) {
     EXPECT_THAT(queries(course, loginPage), testing::IsEmpty());
 }
 
+TEST_F(LoginTest, AStoredIdOutlivesALostConnectionUntilAnotherIsAccepted) {
+    remember("demo");
+    const auto afterALostConnection = [this](const std::function<void(Course&)>& then) {
+        Course course = start({}, with(loginPage, {.delay = 2s, .fail = true}));
+        course.run("tick 15");
+        EXPECT_TRUE(ok(course.rig.reach(course.shell.clip.child("loading_mc"))))
+            << "the check of the stored ID shows its wait";
+        EXPECT_FALSE(shows(course, "login_box_mc"));
+        course.rig.wait(2s);
+        EXPECT_EQ(alertPicture(course), 4);
+        EXPECT_FALSE(shows(course, "loading_mc"));
+        course.run("tick 40");
+        EXPECT_TRUE(shows(course, "login_box_mc"));
+        EXPECT_EQ(course.get("_input_txt.text"), "demo");
+        course.rig.transport.clearFaults();
+        then(course);
+    };
+    afterALostConnection([](Course& course) {
+        course.run("key 13\nuntil Main 3 2");
+        EXPECT_EQ(alertPicture(course), 0) << "nothing new was saved";
+    });
+    afterALostConnection([](Course& course) {
+        for (int i = 0; i < 4; ++i) course.rig.key(key::backspace);
+        logIn(course, "kids");
+        EXPECT_EQ(alertPicture(course), 1);
+    });
+    Course course = start();
+    course.run("until Main 3 2");
+    EXPECT_THAT(queries(course, loginPage), ElementsAre("id=kids&first_login=1"));
+}
+
 TEST_F(LoginTest, AServerThatIsDownOrBrokenIsToldWithoutTheId) {
     const Server working;
+    remember("secret-id");
     for (const std::string& server :
          {std::string(Server().address()), working.address() + "/nowhere"}) {
-        remember("secret-id");
         const auto lines = diagnosticsOf([&] {
             Course course = start({"contentServer=" + server});
             EXPECT_EQ(alertPicture(course), 4);

@@ -64,5 +64,22 @@ TEST(UpdatePopup, ItShowsUpToTheLevelMenuAndGoesWhenTheShellMovesOn) {
     }
 }
 
+TEST(UpdatePopup, ItShowsOverAStepOnItsMainFrameInTheMenusLanguage) {
+    for (const Language lan : allLanguages) {
+        SCOPED_TRACE(toString(lan));
+        Course course({"productType=BtoC_online", "vieMode=VIE"}, serving("99.0", 40s));
+        course.openStep({.level = Level{2}, .lan = lan}, "03_Story_Words");
+        ASSERT_LT(course.rig.clock.now(), 40s) << "the reply came before the step";
+        EXPECT_FALSE(shows(course, popup));
+        course.rig.wait(40s - course.rig.clock.now());
+        course.run("tick 12");
+        ASSERT_TRUE(course.shell.isOn("03_Story_Words", 3));
+        EXPECT_TRUE(shows(course, popup));
+        EXPECT_EQ(course.get(popup + ".pop_mc.words_mc.frame"), lan == Language::chi ? "3" : "1");
+        course.run("click con_btn_set_mc.vovo_btn\nuntil Main 3");
+        EXPECT_FALSE(shows(course, popup));
+    }
+}
+
 }  // namespace
 }  // namespace vovo
