@@ -43,6 +43,7 @@ void videoPictures(benchmark::State& state) {
 BENCHMARK(videoPictures)
     ->ArgNames({"width", "smooth"})
     ->Args({1280, 1})
+    ->Args({1325, 1})
     ->Args({1920, 1})
     ->Args({1920, 0})
     ->Unit(benchmark::kMillisecond);

@@ -17,7 +17,9 @@ using namespace std::chrono_literals;
 
 constexpr std::uint32_t latencyFrames = sampleRate / 25;
 
-/// A speaker that has had nothing to play for this long is closed, so a still menu costs nothing.
+/// A speaker that has had nothing to play for this long is paused, so a still menu costs nothing,
+/// and after the longer one it is closed, so that the next sound finds a newly plugged-in device.
+constexpr Time idleBeforePausing = 500ms;
 constexpr Time idleBeforeClosing = 5s;
 
 /// A speaker that takes no samples for this long is given up, or every lesson would stand still.
@@ -64,6 +66,7 @@ public:
 
         const auto frames = sampleFrameAt(now) - std::exchange(elapsed, sampleFrameAt(now));
         if (speaker) {
+            pause(now - *lastBusy >= idleBeforePausing, now);
             followSpeaker(now);
         } else {
             playUnheard(mixer, frames, unheard);
@@ -142,6 +145,7 @@ private:
     }
 
     void openSpeaker(Time now) {
+        paused = false;
         mixedAtOpening = mixer.mixedFrames();
         lastProgress = now;
         auto stereo = parameters(2, CUBEB_LAYOUT_STEREO);
@@ -161,9 +165,21 @@ private:
         if (!speaker) giveUpSpeaker();
     }
 
+    // While paused it keeps what it has been given, and later plays that first.
+    void pause(bool pausing, Time now) {
+        if (std::exchange(paused, pausing) == pausing) return;
+        if (pausing) {
+            cubeb_stream_stop(speaker.get());
+        } else if (cubeb_stream_start(speaker.get()) != CUBEB_OK) {
+            abandonDevices();
+            return giveUpSpeaker();
+        }
+        lastProgress = now;
+    }
+
     void followSpeaker(Time now) {
         const std::int64_t mixed = mixer.mixedFrames();
-        if (std::exchange(lastMixed, mixed) != mixed) lastProgress = now;
+        if (std::exchange(lastMixed, mixed) != mixed || paused) lastProgress = now;
         if (now - lastProgress > patience) {
             abandonDevices();
             return giveUpSpeaker();
@@ -204,6 +220,7 @@ private:
     std::optional<Time> lastBusy;
     Time lastProgress{};
     bool speakerFailed = false;
+    bool paused = false;
     bool reported = false;
     std::future<void> abandoning;
     std::unique_ptr<cubeb, Destroy> context;

@@ -260,21 +260,47 @@ private:
     }
 
     Picture convert(const AVFrame& frame, PixelSize size, bool smooth) {
-        scaler.reset(sws_getCachedContext(
-            scaler.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-            size.width, size.height, AV_PIX_FMT_RGB32, smooth ? SWS_FAST_BILINEAR : SWS_POINT,
-            nullptr, nullptr, nullptr));
-        if (!scaler) return {};
+        // The scaler takes five times as long over an odd number of pixels.
+        size = {size.width + size.width % 2, size.height + size.height % 2};
+        const AVFrame* source = &frame;
+        if (frame.width != size.width || frame.height != size.height) {
+            source = resize(frame, size, smooth);
+            if (!source) return {};
+        }
+        colours.reset(sws_getCachedContext(
+            colours.release(), size.width, size.height, static_cast<AVPixelFormat>(source->format),
+            size.width, size.height, AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr));
+        if (!colours) return {};
         // The scaler writes whole vectors, past the end of a row.
         const int stride = FFALIGN(size.width + 16, 16) * 4;
         auto* pixels = static_cast<std::uint8_t*>(av_malloc(std::size_t(stride) * size.height));
         if (!pixels) return {};
         const std::array<std::uint8_t*, 4> planes{pixels};
         const std::array<int, 4> strides{stride};
-        sws_scale(scaler.get(), frame.data, frame.linesize, 0, frame.height, planes.data(),
+        sws_scale(colours.get(), source->data, source->linesize, 0, size.height, planes.data(),
                   strides.data());
         return Picture(
             QImage(pixels, size.width, size.height, stride, QImage::Format_RGB32, av_free, pixels));
+    }
+
+    /// Scaling YUV, and then only converting it, takes a fifth less than doing both at once.
+    const AVFrame* resize(const AVFrame& frame, PixelSize size, bool smooth) {
+        if (!resized || resized->width != size.width || resized->height != size.height) {
+            resized.reset(av_frame_alloc());
+            if (!resized) return nullptr;
+            resized->width = size.width;
+            resized->height = size.height;
+            resized->format = AV_PIX_FMT_YUV420P;
+            if (av_frame_get_buffer(resized.get(), 0) < 0) return resized.reset(), nullptr;
+        }
+        resizer.reset(sws_getCachedContext(
+            resizer.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
+            size.width, size.height, AV_PIX_FMT_YUV420P, smooth ? SWS_FAST_BILINEAR : SWS_POINT,
+            nullptr, nullptr, nullptr));
+        if (!resizer) return nullptr;
+        sws_scale(resizer.get(), frame.data, frame.linesize, 0, frame.height, resized->data,
+                  resized->linesize);
+        return resized.get();
     }
 
     const Reader& reader;
@@ -284,7 +310,9 @@ private:
     double lastAsked = 0;
     Owned<AVFrame> shown;
     Owned<AVFrame> ahead;
-    Owned<SwsContext> scaler;
+    Owned<SwsContext> resizer;
+    Owned<AVFrame> resized;
+    Owned<SwsContext> colours;
 };
 
 FlvDecoder::FlvDecoder()

@@ -35,7 +35,8 @@ public:
     /// sound they are silence, so they can always serve as the video's clock.
     Samples soundUntil(double seconds);
 
-    /// Nothing if that picture has not arrived. Asking in rising order is fastest.
+    /// Nothing if that picture has not arrived. Asking in rising order is fastest. An odd width or
+    /// height is made one pixel larger.
     std::optional<VideoPicture> pictureAt(double seconds, PixelSize size, bool smooth);
 
 private:

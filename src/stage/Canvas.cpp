@@ -28,8 +28,10 @@ PixelSize Canvas::pixelsOf(const Rect& box) const {
 void Canvas::draw(const Picture& picture, const Rect& box, bool smooth) {
     const Rect onScreen = toScreen.map(box);
     const auto [width, height] = picture.size();
-    if (toScreen.upright() && std::abs(onScreen.width - width) <= 1 &&
-        std::abs(onScreen.height - height) <= 1) {
+    // Sizes are rounded to whole pixels, and a video's up to even ones.
+    constexpr double nearEnough = 2;
+    if (toScreen.upright() && std::abs(onScreen.width - width) < nearEnough &&
+        std::abs(onScreen.height - height) < nearEnough) {
         const QTransform own = painter.transform();
         painter.setTransform(toQt(toScreen).inverted() * own);
         painter.drawImage(QPointF(std::round(onScreen.x), std::round(onScreen.y)), picture.image());

@@ -39,6 +39,9 @@ const TextLayout& TextField::layout() const {
         TextLook shown = format;
         shown.text.insert(caret, composing);
         laidOut = std::make_unique<TextLayout>(shown, runs, stage().fonts);
+        // Apart from the pictures' own keys, which count up from 1.
+        static std::uint64_t laidOutSoFar = 0;
+        layoutNumber = std::uint64_t{1} << 63 | ++laidOutSoFar;
     }
     return *laidOut;
 }
@@ -50,7 +53,21 @@ Rect TextField::paintBounds() const {
 }
 
 void TextField::paint(Canvas& canvas) const {
-    layout().paint(canvas.painter);
+    if (!format.outline || focused) {
+        layout().paint(canvas.painter);
+    } else {
+        const Rect box = paintBounds();
+        canvas.drawCached(layoutNumber, box, lastSize, [&](PixelSize size) {
+            QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.scale(size.width / box.width, size.height / box.height);
+            painter.translate(-box.x, -box.y);
+            layout().paint(painter);
+            return Picture(std::move(image));
+        });
+    }
     if (!focused) return;
     const Rect bar = layout().caretAt(caret + composing.size());
     canvas.painter.fillRect(toQt(bar), toQt(format.color));

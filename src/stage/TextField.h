@@ -66,6 +66,9 @@ private:
     TextLook format;
     std::vector<ColorRun> runs;
     mutable std::unique_ptr<TextLayout> laidOut;
+    /// Outlined text is costly to draw, so it is drawn once for its size and kept.
+    mutable std::uint64_t layoutNumber = 0;
+    mutable PixelSize lastSize;
     bool focused = false;
     std::size_t caret;
     std::string composing;

@@ -76,6 +76,8 @@ TEST(FlvDecoder, DecodesVp6) {
     const auto shown = decoder.pictureAt(0, size, false);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->picture.size(), size);
+    // Odd sizes are rounded up, which the canvas still copies pixel for pixel.
+    EXPECT_EQ(decoder.pictureAt(0, {127, 31}, true)->picture.size(), size);
 }
 
 TEST(FlvDecoder, RefusesWhatIsCutShortOrNoVideo) {
