@@ -69,7 +69,7 @@ TEST(VideoPlayer, AFileWithoutAFallbackLeavesTheStepWaitingWithAWayOut) {
         SCOPED_TRACE(scene);
         Course course;
         course.rig.transport.inject(file, fault);
-        const auto complaints = diagnosticsOf([&] {
+        const auto complaints = diagnosticsOf([&, scene = scene] {
             course.openStep({}, scene);
             course.run("tick 300");
         });
