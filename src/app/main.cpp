@@ -1,5 +1,7 @@
 // Vovo English: the course in a real window.
 #include <CLI/CLI.hpp>
+#include <cstdio>
+#include <exception>
 #include <random>
 
 #include "app/Application.h"
@@ -44,7 +46,7 @@ Result<> run(const std::vector<std::string>& assignments) {
 }  // namespace
 }  // namespace vovo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     std::vector<std::string> assignments;
     CLI::App app("A full-screen English course for young children.");
     if (!vovo::Settings::locked()) {
@@ -56,4 +58,8 @@ int main(int argc, char** argv) {
     const auto outcome = vovo::run(assignments);
     if (!outcome) vovo::diagnose("vovo-english: {}", outcome.reason());
     return outcome ? 0 : 1;
+} catch (const std::exception& mistake) {
+    // A mistake of the program, such as artwork that lacks a part, still ends with one line.
+    std::fprintf(stderr, "vovo-english: %s\n", mistake.what());
+    return 1;
 }

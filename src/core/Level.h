@@ -13,7 +13,8 @@ struct Level {
     bool elementary = false;
 
     static constexpr Level step(int number) { return {number, true}; }
-    auto operator<=>(const Level&) const = default;
+    // clang-tidy 14 takes the zero that a defaulted <=> is compared with for a null pointer.
+    auto operator<=>(const Level&) const = default;  // NOLINT(modernize-use-nullptr)
 
     bool isSingAndDance() const { return *this == Level{1}; }
     /// The number of its content folder, which two elementary levels share.

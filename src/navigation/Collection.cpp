@@ -80,10 +80,11 @@ void Collection::FsetStorage(StorageState part) {
     boxes.reserve(items.size());
     for (const StorageItem& item : items) {
         const int c = static_cast<int>(boxes.size());
+        const int column = c % columns;
+        const int row = c / columns;
         Clip& box = grid.add(shell.stage.make("s_img_box_mc"));
         box.setName(fmt::format("box_{}", c + 1));
-        box.setPosition({(c % columns) * (boxSize.width + columnGap),
-                         (c / columns) * (boxSize.height + rowGap)});
+        box.setPosition({column * (boxSize.width + columnGap), row * (boxSize.height + rowGap)});
         box.text("title_txt").setText(fmt::format("{}. {}", c + 1, item.title));
         boxes.push_back({box, item, part, c});
         wiring += box.onPress([this, c] { start(boxes[c]); });

@@ -24,7 +24,7 @@ TEST(StartUp, EveryProductStartsAsItsTableSaysOnEverySystem) {
     };
     for (const auto& [product, settings, online, logsIn] : products) {
         for (const std::string os : {"Windows 11", "iPhone OS 17", "Linux 6.1"}) {
-            SCOPED_TRACE(product + " on " + os);
+            SCOPED_TRACE(fmt::format("{} on {}", product, os));
             const bool mobile = os != "Windows 11";
             Course course({"productType=" + product, "os=" + os});
             EXPECT_EQ(fmt::format("{} {} {} {} {}", course.get("gradeType"),

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "core/SyllableBlockRow.h"
 #include "course/Course.h"
 #include "stage/TextField.h"
@@ -7,7 +9,7 @@ namespace {
 
 std::string described(const std::vector<Syllable>& syllables) {
     std::string text;
-    for (const auto& [hanzi, pinyin] : syllables) text += "[" + hanzi + "|" + pinyin + "]";
+    for (const auto& [hanzi, pinyin] : syllables) text += fmt::format("[{}|{}]", hanzi, pinyin);
     return text;
 }
 

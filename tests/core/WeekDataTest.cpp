@@ -10,6 +10,7 @@ using testing::ElementsAre;
 /// Each item as "eng|kor|chi|vie".
 std::vector<std::string> texts(const std::vector<LessonItem>& items) {
     std::vector<std::string> found;
+    found.reserve(items.size());
     for (const auto& [text, n, num] : items) {
         found.push_back(text.eng + "|" + text.kor + "|" + text.chi + "|" + text.vie);
     }

@@ -21,7 +21,7 @@ std::string textOn(Drill& drill, const std::string& exam) {
 }
 
 std::string choiceWith(Drill& drill, std::string_view text) {
-    const std::string exam = textOn(drill, "mc.exam_1") == text ? "mc.exam_1" : "mc.exam_2";
+    std::string exam = textOn(drill, "mc.exam_1") == text ? "mc.exam_1" : "mc.exam_2";
     EXPECT_EQ(textOn(drill, exam), text);
     return exam;
 }

@@ -44,7 +44,7 @@ TEST(Menus, TheCourseYearOfAnAcademyAndOfOthersReachesTheDayMenu) {
         int contentMonth;
         std::string_view label;
         /// Empty for the book title of the content month.
-        std::string_view reviewTitle = "";
+        std::string_view reviewTitle;
     };
     const Row rows[] = {
         {true, {2}, 1, 1, "1 - 1", 0, 3, 3, "1 - 1"},
@@ -257,7 +257,8 @@ std::vector<std::string> coveredControls(ProbedCourse& course, const Clip& clip,
     for (const Node* child : clip.children()) {
         if (!child->showing()) continue;
         const std::string& name = child->name();
-        const std::string at = path.empty() || name.empty() ? path + name : path + "." + name;
+        const std::string at =
+            path.empty() || name.empty() ? path + name : fmt::format("{}.{}", path, name);
         if (isControl(name) && !course.rig.reach(*child)) covered.push_back(at);
         if (const auto* inner = dynamic_cast<const Clip*>(child)) {
             for (std::string& more : coveredControls(course, *inner, at)) covered.push_back(more);

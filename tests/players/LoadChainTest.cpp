@@ -79,6 +79,7 @@ TEST(LoadChain, EachModeAsksForItsFilesByProductAndSystem) {
             mode, {folder, "Musical_Story_5_3", "Musical_Story_5_3"}, state, "http://cdn");
 
         std::vector<std::string> expected;
+        expected.reserve(movies.size());
         for (const std::string& movie : movies) expected.push_back(files.at(movie));
         const auto trace = fmt::format("mode {}, {} on {}", static_cast<int>(mode),
                                        toString(system.product), system.os);

@@ -125,7 +125,7 @@ protected:
     }
 
     const std::string media = VOVO_CONTENT_DIR "/contents_media/";
-    const SteadyClock clock;
+    const SteadyClock clock{};
     ThreadWorkers workers;
     const Folders folders{Runtime::applicationFolder(), testing::TempDir()};
     NetworkTransport network{folders, workers};

@@ -69,7 +69,8 @@ TEST(VideoPlayer, AFileWithoutAFallbackLeavesTheStepWaitingWithAWayOut) {
         SCOPED_TRACE(scene);
         Course course;
         course.rig.transport.inject(file, fault);
-        const auto complaints = diagnosticsOf([&] {
+        // Named in the capture, as clang 14 cannot capture a structured binding otherwise.
+        const auto complaints = diagnosticsOf([&, scene = scene] {
             course.openStep({}, scene);
             course.run("tick 300");
         });

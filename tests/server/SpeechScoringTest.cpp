@@ -207,13 +207,15 @@ TEST_F(SpeechScoringTest, RefusesABadRequestWithItsReason) {
 
 TEST_F(SpeechScoringTest, AClassOfThirtyEachGetTheirOwnAnswer) {
     const Audio audio = said("elephant");
+    constexpr int children = 30;
     std::vector<std::future<int>> scores;
-    for (int child = 0; child < 30; ++child) {
+    scores.reserve(children);
+    for (int child = 0; child < children; ++child) {
         scores.push_back(std::async(std::launch::async, [&, child] {
             return score(audio, child % 2 == 0 ? "elephant" : "Vovoroo");
         }));
     }
-    for (int child = 0; child < 30; ++child) {
+    for (int child = 0; child < children; ++child) {
         EXPECT_EQ(scores[child].get() > passScore, child % 2 == 0) << child;
     }
 }

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "StageTest.h"
 
 namespace vovo {
@@ -44,7 +46,7 @@ TEST_F(Symbols, AMistakeIsRefusedWithItsReason) {
          "too large"},
     };
     std::string deep;
-    for (int i = 0; i < 100; ++i) deep = "<clip>" + deep + "</clip>";
+    for (int i = 0; i < 100; ++i) deep = fmt::format("<clip>{}</clip>", deep);
     mistakes.emplace_back(deep, "nested too deeply");
     for (const auto& [children, reason] : mistakes) {
         const auto library = read("<symbol name='main' frames='3'>" + children + "</symbol>");

@@ -104,14 +104,16 @@ TEST_F(Timeline, AHandlerOfAnyKindMayRemoveItsOwnClip) {
     using Listener = Node::Listener;
     folder.write("a.txt", "text");
     const std::vector<std::function<Handle(Clip&, Listener)>> bindings{
-        [](Clip& clip, Listener act) { return clip.onFrame(2, act); },
-        [](Clip& clip, Listener act) { return clip.clip("in").onFrame(2, act); },
-        [](Clip& clip, Listener act) { return clip.onEnterFrame(act); },
-        [](Clip& clip, Listener act) { return clip.clip("in").onPress(act); },
-        [](Clip& clip, Listener act) { return clip.on(Mouse::over, act); },
-        [this](Clip&, Listener act) { return stage.every(10ms, act); },
-        [this](Clip&, Listener act) { return stage.load.text("a.txt", [act](auto) { act(); }); },
-        [this](Clip&, Listener act) {
+        [](Clip& clip, Listener act) { return clip.onFrame(2, std::move(act)); },
+        [](Clip& clip, Listener act) { return clip.clip("in").onFrame(2, std::move(act)); },
+        [](Clip& clip, Listener act) { return clip.onEnterFrame(std::move(act)); },
+        [](Clip& clip, Listener act) { return clip.clip("in").onPress(std::move(act)); },
+        [](Clip& clip, Listener act) { return clip.on(Mouse::over, std::move(act)); },
+        [this](Clip&, Listener act) { return stage.every(10ms, std::move(act)); },
+        [this](Clip&, const Listener& act) {
+            return stage.load.text("a.txt", [act](auto) { act(); });
+        },
+        [this](Clip&, const Listener& act) {
             return stage.load.bytes(
                 "a.txt", [](auto) { FAIL(); }, [act](auto) { act(); });
         },

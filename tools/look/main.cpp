@@ -2,6 +2,8 @@
 #include <CLI/CLI.hpp>
 #include <QPainter>
 #include <cmath>
+#include <cstdio>
+#include <exception>
 
 #include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
@@ -85,7 +87,7 @@ Result<> look(const Wishes& wishes) {
 }  // namespace
 }  // namespace vovo
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     vovo::Wishes wishes;
     CLI::App app("Draws frames of a symbol side by side, as a PNG file.");
     app.add_option("SYMBOL", wishes.symbol)->required();
@@ -102,4 +104,8 @@ int main(int argc, char** argv) {
     const auto outcome = vovo::look(wishes);
     if (!outcome) vovo::diagnose("vovo-look: {}", outcome.reason());
     return outcome ? 0 : 1;
+} catch (const std::exception& mistake) {
+    // A mistake of the program, such as artwork that lacks a part, still ends with one line.
+    std::fprintf(stderr, "vovo-look: %s\n", mistake.what());
+    return 1;
 }

@@ -4,6 +4,7 @@
 
 #include <CLI/CLI.hpp>
 #include <QGuiApplication>
+#include <exception>
 
 extern "C" {
 #include <libavutil/log.h>
@@ -14,7 +15,7 @@ extern "C" {
 #include "sample/source/CourseReader.h"
 #include "sample/tree/Layout.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     using namespace vovo::sample;
     Folders folders;
     std::filesystem::path output;
@@ -44,18 +45,16 @@ int main(int argc, char** argv) {
     int qtArguments = 1;
     const QGuiApplication application(qtArguments, argv);
 
-    try {
-        const Course course = readCourse(folders);
-        const ContentFolder folder(output);
-        Studio studio(course, folders.art, folder, keepVideos);
-        studio.makeSoundsAndPictures();
-        const Lessons lessons = studio.makeVideos();
-        MovieSources movieSources(folders, key);
-        makeMovies(course, lessons, movieSources, folder);
-        layOut(course, lessons, folder);
-        folder.publish();
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "vovo-sample: {}\n", error.what());
-        return 1;
-    }
+    const Course course = readCourse(folders);
+    const ContentFolder folder(output);
+    Studio studio(course, folders.art, folder, keepVideos);
+    studio.makeSoundsAndPictures();
+    const Lessons lessons = studio.makeVideos();
+    MovieSources movieSources(folders, key);
+    makeMovies(course, lessons, movieSources, folder);
+    layOut(course, lessons, folder);
+    folder.publish();
+} catch (const std::exception& error) {
+    fmt::print(stderr, "vovo-sample: {}\n", error.what());
+    return 1;
 }

@@ -7,7 +7,7 @@
 #include "sound/AudioFile.h"
 #include "sound/Recipe.h"
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     CLI::App app("Makes a sound effect from its recipe; see docs/artwork.md.", "vovo-sound");
     std::filesystem::path recipe;
     std::filesystem::path output;
@@ -15,10 +15,8 @@ int main(int argc, char** argv) {
     app.add_option("output", output, "The .mp3 or .wav file to write")->required();
     CLI11_PARSE(app, argc, argv);
 
-    try {
-        vovo::writeAudio(vovo::renderRecipe(recipe), output);
-    } catch (const std::exception& error) {
-        std::cerr << "vovo-sound: " << error.what() << '\n';
-        return 1;
-    }
+    vovo::writeAudio(vovo::renderRecipe(recipe), output);
+} catch (const std::exception& error) {
+    std::cerr << "vovo-sound: " << error.what() << '\n';
+    return 1;
 }

@@ -42,8 +42,8 @@ void SentenceText::show(std::string_view text, Language language) {
 
 std::vector<Clip*> SentenceText::FsetChiBlock(std::span<const Syllable> syllables) {
     clear();
-    const auto blocks = layOutBlocks(chi_loader_mc, syllables,
-                                     {.overlap = blockOverlap, .color = layout.blockColor});
+    auto blocks = layOutBlocks(chi_loader_mc, syllables,
+                               {.overlap = blockOverlap, .color = layout.blockColor});
     const bool twoRows = blocks.size() > layout.firstRowBlocks;
     if (twoRows) {
         const double rowStart = blocks[layout.firstRowBlocks]->x();

@@ -51,7 +51,7 @@ void AnswerBoxes::clear() {
     for (Clip* box : {&text_mc1, &text_mc2}) write(*box, {}, Language::eng);
 }
 
-void AnswerBoxes::open(std::function<void(bool right)> answered) {
+void AnswerBoxes::open(const std::function<void(bool right)>& answered) {
     for (Clip* box : {&text_mc1, &text_mc2}) {
         box->setButton(true);
         box->clip("mc").gotoAndPlay(2);

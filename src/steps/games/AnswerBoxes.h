@@ -20,7 +20,7 @@ public:
     void show(const Word& right, const Word* other, Language language);
     void clear();
     /// Lets the learner answer once.
-    void open(std::function<void(bool right)> answered);
+    void open(const std::function<void(bool right)>& answered);
     void close();
     /// Marks which was right, until the next `show`.
     void mark();

@@ -9,7 +9,9 @@ inline const std::string loginPage = "/solution/php/login_vovo.php";
 
 /// Makes every request whose address contains `part` suffer `fault`, from the start on.
 inline std::function<void(Driver&)> with(std::string part, Fault fault) {
-    return [=](Driver& driver) { driver.rig.transport.inject(part, fault); };
+    return [part = std::move(part), fault = std::move(fault)](Driver& driver) {
+        driver.rig.transport.inject(part, fault);
+    };
 }
 
 inline void logIn(Course& course, const std::string& id) {

@@ -137,7 +137,8 @@ double Film::travelled(std::size_t line, int frame) const {
     const double coming =
         1 - eased(QEasingCurve::OutCubic, frame - startOf(line), 2 * changeFrames);
     const double going = eased(QEasingCurve::InQuad, frame - leaves, isLast ? 40 : changeFrames);
-    const double cruise = 1.6 * (frame - (timed.first + timed.last) / 2);
+    const int middle = (timed.first + timed.last) / 2;
+    const double cruise = 1.6 * (frame - middle);
     return script.lines[line].scene.travel * (cruise + offStage * (going - coming));
 }
 

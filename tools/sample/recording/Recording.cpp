@@ -124,7 +124,7 @@ std::vector<std::string> callsOf(const std::string& line) {
 
 Speech speakWithin(const std::string& text, Voice voice, double seconds) {
     constexpr double mostHurry = 1.4;
-    const Speech unhurried = speak(text, voice);
+    Speech unhurried = speak(text, voice);
     const double hurry = unhurried.audio.seconds() / seconds;
     if (hurry <= 1 || hurry > mostHurry) return unhurried;
     voice.pace *= hurry * 1.05;

@@ -44,7 +44,7 @@ std::string Element::text() const {
 }
 
 std::string Element::operator[](const char* attribute) const {
-    const std::string value = get(attribute, "");
+    std::string value = get(attribute, "");
     if (value.empty()) fail(fmt::format("<{}> has no \"{}\"", name(), attribute));
     return value;
 }

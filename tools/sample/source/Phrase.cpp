@@ -19,8 +19,8 @@ bool isHanzi(QChar letter) {
 struct Marks {
     std::string_view piece = " ";
     std::string_view lineBreak = " ";
-    std::string_view open = "";
-    std::string_view close = "";
+    std::string_view open;
+    std::string_view close;
 };
 
 std::string render(const Phrase& phrase, Language language, const Marks& marks) {

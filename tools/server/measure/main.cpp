@@ -121,6 +121,7 @@ std::vector<Answer> runAll(std::vector<Job> jobs, int threads) {
     std::vector<Answer> answers(jobs.size());
     std::atomic<std::size_t> next = 0;
     std::vector<std::jthread> workers;
+    workers.reserve(threads);
     for (int t = 0; t < threads; ++t) {
         workers.emplace_back([&] {
             for (std::size_t i; (i = next++) < jobs.size();) answers[i] = jobs[i]();
@@ -183,6 +184,7 @@ int measure(const Options& options) {
     const double classSeconds = std::chrono::duration<double>(Clock::now() - classStart).count();
 
     std::vector<double> times;
+    times.reserve(own.size());
     for (const Answer& answer : own) times.push_back(answer.seconds);
     const auto passes = [](const Answer& answer) { return answer.score > passScore; };
     const auto answered = [](const Answer& answer) { return answer.status == 200; };
