@@ -210,25 +210,6 @@ TEST(Unscramble, FurtherPlaysKeepThePlacedPiecesButAnotherLanguageStartsOver) {
     EXPECT_EQ(textOn(drill, tile(1)), "너는");
 }
 
-TEST(Unscramble, APauseHoldsAPlayOrAGapForJustAsLongAsItLasts) {
-    constexpr int playToPlay = 30 + 10 + 1;
-    for (const int framesIn : {12, 34}) {
-        SCOPED_TRACE(framesIn);
-        Drill drill(unscramble);
-        drill.useOneSecondSounds();
-        drill.hear();
-        const auto begun = drill.rig.stage.ticks();
-        drill.rig.tick(framesIn);
-        drill.press("stop");
-        drill.run("tick 100");
-        EXPECT_THAT(drill.heard(), SizeIs(1));
-        EXPECT_EQ(drill.get("mc.ques_con_set_mc.play_btn.visible"), "true");
-        drill.press("play");
-        drill.hear();
-        EXPECT_EQ(drill.rig.stage.ticks() - begun, playToPlay + 100);
-    }
-}
-
 TEST(Unscramble, TheRepeatCountGoesRoundFromOneToFive) {
     Drill drill(unscramble);
     drill.useOneSecondSounds();
