@@ -70,5 +70,23 @@ TEST(Games, SurviveARandomHandAndStillComeToTheirEnd) {
     }
 }
 
+TEST(Games, LeaveNothingBehindWhateverTheHandDid) {
+    for (const char* scene : gameScenes) {
+        SCOPED_TRACE(scene);
+        Course course({"vieMode=VIE"});
+        course.openStep({.lan = Language::chi}, scene);
+        RandomHand hand(course, 7);
+        hand.fumble(30, 40, {.late = 1500ms}, [&hand] { fumble(hand); });
+        course.run("click con_btn_set_mc.main_btn");
+        course.forgetEvents();
+        for (int frame = 0; frame < 300; ++frame) {
+            course.rig.tick();
+            ASSERT_EQ(course.rig.audio.loudness(), 0) << frame;
+        }
+        EXPECT_THAT(course.events("play"), testing::IsEmpty());
+        EXPECT_EQ(course.rig.stage.frameRate(), 30);
+    }
+}
+
 }  // namespace
 }  // namespace vovo
