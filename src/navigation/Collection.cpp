@@ -48,7 +48,9 @@ Collection::Collection(MainShell& shell, const CourseTitles& titles, Thumbnails&
 
 void Collection::FsindAndDance(StorageState part) {
     shell.loading_mc.show();
-    waiting = shell.stage.onEnterFrame([this, part, songFrameNum = 0]() mutable {
+    // Counted on the list itself: a level chosen meanwhile takes the list away in the middle of a
+    // tick, and this screen only after it.
+    waiting = storage_mc.onEnterFrame([this, part, songFrameNum = 0]() mutable {
         if (++songFrameNum < openingTicks) return;
         waiting.cancel();
         showList(part);

@@ -183,10 +183,11 @@ void ControlBar::pressPlayPair(bool play) {
     LessonStep* step = shell.step();
     if (!step) return;
     if (step->languageTrackPlaying().has_value()) return step->setLanguageTrackPlaying(play);
-    if (const std::optional<bool> playing = step->moviePlaying()) {
-        showPlaying(!*playing);
-        *playing ? step->Fstop() : step->Fplay();
-    }
+    const std::optional<bool> playing = step->moviePlaying();
+    // Until a movie is there nothing plays, and so nothing is paused: offering to resume would
+    // make the next press pause the movie that arrives.
+    showPlaying(!playing.value_or(false));
+    if (playing) *playing ? step->Fstop() : step->Fplay();
 }
 
 }  // namespace vovo

@@ -140,6 +140,36 @@ TEST(Conversation, AReviewPlaysBothHalvesOfTheMonthEachFromTheChosenLanguage) {
     EXPECT_EQ(firstLines.back(), "7/7-34/08_Conversation/mp3/eng/1.mp3 ok");
 }
 
+TEST(Conversation, MovesOnlyBetweenItsLinesAndStartsEachFromItsFirstPlay) {
+    Course course;
+    open(course);
+    const std::string prev = "click " + scene + "ques_con_set_mc.prev_btn";
+    course.run(prev + "\n key 54\n key 54\n key 54\n tick 5\n key 54\n tick 5");
+    EXPECT_THAT(course.tails("play", voices), ElementsAre("1.mp3", "2.mp3", "3.mp3", "4.mp3"));
+
+    course.forgetEvents();
+    course.run(prev + "\n" + prev + "\n" + prev + "\n tick 5\n" + prev);
+    ASSERT_TRUE(
+        course.rig.runUntil([&] { return course.events("play", voices).size() == 4; }, 1000));
+    EXPECT_THAT(course.tails("play", voices), ElementsAre("3.mp3", "2.mp3", "1.mp3", "1.mp3"));
+    EXPECT_EQ(course.get(scene + "text_mc.mc.text_.text"), "Hello! Do you have any apples?");
+}
+
+TEST(Conversation, ItsLanguageKeysFollowTheCycleOfTheBuild) {
+    for (const bool vietnamese : {false, true}) {
+        Course course(vietnamese ? std::vector<std::string>{"vieMode=VIE"}
+                                 : std::vector<std::string>{});
+        open(course);
+        for (const std::string key : {"51", "49", "52", "50"})
+            course.run("key " + key + "\n tick 2");
+        course.run("tick 5");
+        EXPECT_THAT(course.tails("play", voices, "mp3/"),
+                    ElementsAre("eng/1.mp3", "chi/1.mp3", vietnamese ? "vie/1.mp3" : "eng/1.mp3",
+                                "eng/1.mp3", "kor/1.mp3"));
+        EXPECT_EQ(course.get("mc.lan_btn_mc.kor_btn.visible"), "true");
+    }
+}
+
 TEST(Conversation, EndsAtOnceWithoutLines) {
     Course course;
     course.rig.transport.inject("data.xml", {.reply = "<data><conversation/></data>"});

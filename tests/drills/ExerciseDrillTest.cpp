@@ -210,6 +210,21 @@ TEST(Unscramble, FurtherPlaysKeepThePlacedPiecesButAnotherLanguageStartsOver) {
     EXPECT_EQ(textOn(drill, tile(1)), "너는");
 }
 
+TEST(Unscramble, TheRepeatCountGoesRoundFromOneToFive) {
+    Drill drill(unscramble);
+    drill.useOneSecondSounds();
+    std::string counts;
+    for (int press = 0; press < 6; ++press) {
+        counts += drill.get("mc.lan_btn_mc.playNum_btn.frame");
+        drill.run("click mc.lan_btn_mc.playNum_btn");
+    }
+    EXPECT_EQ(counts, "234512");
+    drill.run("click mc.lan_btn_mc.playNum_btn\n click mc.lan_btn_mc.playNum_btn");
+    ASSERT_EQ(drill.get("mc.lan_btn_mc.playNum_btn.frame"), "5");
+    drill.run("tick 400");
+    EXPECT_THAT(drill.framesBetweenPlays(), ElementsAre(41, 41, 41, 41));
+}
+
 TEST(Unscramble, ShufflesTwelveTilesAndPutsSparePiecesOnTheLast) {
     Drill drill(unscramble);
     drill.useData(

@@ -114,18 +114,22 @@ TEST(PatternDrill, TriesAnElementaryPictureInTwoFormatsAndGoesOnWithoutIt) {
 }
 
 TEST(PatternDrill, APauseHoldsASoundAGapOrALoadForJustAsLongAsItLasts) {
-    for (const int framesIn : {12, 34, 40}) {
-        SCOPED_TRACE(framesIn);
-        Drill drill(practice);
-        drill.useOneSecondSounds();
-        drill.hear();
-        const auto begun = drill.rig.stage.ticks();
-        drill.rig.tick(framesIn);
-        drill.run("key 13\ntick 100");
-        EXPECT_THAT(drill.heard(), SizeIs(1));
-        drill.press("play");
-        drill.hear();
-        EXPECT_EQ(drill.rig.stage.ticks() - begun, playToPlay + 100);
+    // The unscramble drill's plays come round in the same way, but it has no keys.
+    for (const auto& [scene, pause] :
+         {std::pair{practice, "key 13"}, {"26_Unscramble", "click mc.ques_con_set_mc.stop_btn"}}) {
+        for (const int framesIn : {12, 34, 40}) {
+            SCOPED_TRACE(fmt::format("{} {}", scene, framesIn));
+            Drill drill(scene);
+            drill.useOneSecondSounds();
+            drill.hear();
+            const auto begun = drill.rig.stage.ticks();
+            drill.rig.tick(framesIn);
+            drill.run(fmt::format("{}\ntick 100", pause));
+            EXPECT_THAT(drill.heard(), SizeIs(1));
+            drill.press("play");
+            drill.hear();
+            EXPECT_EQ(drill.rig.stage.ticks() - begun, playToPlay + 100);
+        }
     }
 
     Drill loading(practice);

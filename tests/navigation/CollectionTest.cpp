@@ -145,6 +145,19 @@ TEST(Collection, TheMainButtonComesBackWithoutStartingTheNextItem) {
     EXPECT_FALSE(course.shows("choice_step_mc"));
 }
 
+TEST(Collection, ALevelChosenWhileTheListOpensLeavesItBehind) {
+    for (const int ticksBefore : {0, 1}) {
+        SCOPED_TRACE(ticksBefore);
+        Course course;
+        course.openHome();
+        course.run(
+            "click lan_choice_mc.eng_btn\n click choice_step_mc.down_btn_set_mc.song_st_btn");
+        course.rig.tick(ticksBefore);
+        course.run("key 13\n until Main 4 5\n tick 5");
+        EXPECT_TRUE(course.shell.isOn("Main", 4));
+    }
+}
+
 TEST(Collection, ClosingAndOpeningTheSameListKeepsItsGrid) {
     ProbedCourse course;
     openList(course, StorageState::song);

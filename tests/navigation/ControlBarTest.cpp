@@ -57,9 +57,10 @@ TEST(ControlBar, ThePlayPairPausesAndResumesTheMovie) {
     course.clickBar("play_btn");
     EXPECT_EQ(course.probe().track, true);
 
+    // Before the movie has come there is nothing to pause.
     course.probe().track = course.probe().movie = std::nullopt;
     course.clickBar("stop_btn");
-    EXPECT_TRUE(course.barShows("play_btn"));
+    EXPECT_TRUE(course.barShows("stop_btn"));
     EXPECT_EQ(course.asked(), "");
 }
 

@@ -234,6 +234,12 @@ TEST(SpeakAlong, APauseHoldsTheVideoItsSoundAndTheReadyCueUntilTheResume) {
     course.run("tick 10\n key 13\n tick 5\n click con_btn_set_mc.stop_btn\n tick 5");
     EXPECT_TRUE(video.isPlaying());
     EXPECT_TRUE(box.showing());
+    // So the bar goes on offering a pause, and gives one once the replay is over.
+    EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
+    ASSERT_TRUE(course.rig.runUntil([&] { return !box.showing(); }, 2000));
+    course.run("tick 5\n click con_btn_set_mc.stop_btn\n tick 5");
+    EXPECT_FALSE(video.isPlaying());
+    EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
 }
 
 TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {

@@ -42,7 +42,10 @@ void SpeakAlongPlayer::FspeakStart(LessonMovie& movie) {
 
 void SpeakAlongPlayer::setPlaying(bool play) {
     LessonMovie* movie = host.movieMc();
-    if (!movie || (replay && replay->running())) return;
+    if (!movie) return;
+    // A replay is never paused, and the control bar, which has turned its button already, must
+    // not go on offering to resume: its next press would pause instead.
+    if (replay && replay->running()) return shell.moviePlayingChanged(true);
     playIng = play;
     shell.moviePlayingChanged(play);
     e_mc.clip.setHeld(!play);
