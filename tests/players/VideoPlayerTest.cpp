@@ -209,6 +209,74 @@ TEST(VideoPlayer, TheRemoteKeysStillReachTheStepInItsLaterPasses) {
     EXPECT_GT(dance.currentFrame(), frame);
 }
 
+/// Where the caption box stands, and whether it shows, for the line of the movie's language.
+struct BoxWatch {
+    int shown = 0;
+    int twoLines = 0;
+};
+
+void expectTheBoxBehindTheLine(const Clip& movie, Language lan, bool captionsOn, BoxWatch& seen) {
+    const Node& box = movie.child("black_box");
+    const char* clips[] = {"caption_mc", "caption_mc_kor", "caption_mc_chi", "caption_mc_vie"};
+    const char* texts[] = {"caption_mc.text_mc.txt", "caption_mc_kor.kor_txt",
+                           "caption_mc_chi.kor_txt", "caption_mc_vie.vie_txt"};
+    // The clip's y; then the text's and the box's for two lines, and for any other count.
+    const std::array<std::array<double, 5>, 4> table{{{715, -70, 670, -5, 740},
+                                                      {687, -45, 670, 28, 740},
+                                                      {698, 0, 720, 0, 720},
+                                                      {725, -100, 650, -25, 720}}};
+    const auto i = static_cast<std::size_t>(lan);
+    const auto& row = table[i];
+    const Clip& caption = movie.clip(clips[i]);
+    EXPECT_EQ(caption.y(), row[0]);
+    const bool hasLine = lan == Language::chi
+                             ? movie.clip("caption_mc_chi.chi_loader_mc").numChildren() > 0
+                             : !movie.text(texts[i]).text().empty();
+    const bool wanted = hasLine && (lan == Language::eng || caption.visible());
+    EXPECT_EQ(box.visible(), captionsOn && wanted);
+    if (!box.visible()) return;
+    ++seen.shown;
+    if (lan == Language::chi) {
+        EXPECT_EQ(box.y(), 720);
+        return;
+    }
+    const TextField& text = movie.text(texts[i]);
+    const bool two = text.numLines() == 2;
+    seen.twoLines += two;
+    EXPECT_EQ(text.y(), two ? row[1] : row[3]) << text.text();
+    EXPECT_EQ(box.y(), two ? row[2] : row[4]) << text.text();
+}
+
+TEST(VideoPlayer, TheCaptionBoxStandsBehindEachLanguagesLineAndOnlyWithCaptionsOn) {
+    for (const bool captionsOn : {true, false}) {
+        for (const Language lan : {Language::eng, Language::kor, Language::chi, Language::vie}) {
+            SCOPED_TRACE(
+                fmt::format("{} with captions {}", toString(lan), captionsOn ? "on" : "off"));
+            Course course({"vieMode=VIE"});
+            const Course::Choice choice{.level = Level{2}, .lan = lan};
+            course.openStepChoice(choice);
+            // As the caption popup of the home screen sets it.
+            course.state.captionState = captionsOn;
+            course.chooseStep("02_Musical_Story", choice);
+            course.skipTitle();
+            loaded(course);
+            const Clip* movie = lessonMovie(course);
+            EXPECT_EQ(course.shell.clip.child("mc.lan_btn_mc").visible(), captionsOn);
+            BoxWatch seen;
+            // Through the week's story.
+            for (course.run("tick 3"); lessonMovie(course) == movie; course.run("tick 3")) {
+                expectTheBoxBehindTheLine(*movie, lan, captionsOn, seen);
+            }
+            if (captionsOn) {
+                EXPECT_GT(seen.shown, 100);
+                if (lan != Language::chi) {
+                    EXPECT_GT(seen.twoLines, 0);
+                }
+            }
+        }
+    }
+}
+
 TEST(VideoPlayer, LeavingWhileTheMovieLoadsOrPlaysLeavesNothingBehind) {
     const char* scenes[] = {
         "00_Intro",     "01_Theme_Song", "02_Musical_Story",  "04_Role_Play", "12_Story_Chant",
