@@ -248,31 +248,48 @@ void expectTheBoxBehindTheLine(const Clip& movie, Language lan, bool captionsOn,
 }
 
 TEST(VideoPlayer, TheCaptionBoxStandsBehindEachLanguagesLineAndOnlyWithCaptionsOn) {
+    struct Case {
+        Language lan;
+        bool captionsOn;
+        /// Key 1 moves on to the next language every so many frames.
+        int keyEvery = 0;
+    };
+    std::vector<Case> cases;
     for (const bool captionsOn : {true, false}) {
         for (const Language lan : {Language::eng, Language::kor, Language::chi, Language::vie}) {
-            SCOPED_TRACE(
-                fmt::format("{} with captions {}", toString(lan), captionsOn ? "on" : "off"));
-            Course course({"vieMode=VIE"});
-            const Course::Choice choice{.level = Level{2}, .lan = lan};
-            course.openStepChoice(choice);
-            // As the caption popup of the home screen sets it.
-            course.state.captionState = captionsOn;
-            course.chooseStep("02_Musical_Story", choice);
-            course.skipTitle();
-            loaded(course);
-            const Clip* movie = lessonMovie(course);
-            EXPECT_EQ(course.shell.clip.child("mc.lan_btn_mc").visible(), captionsOn);
-            BoxWatch seen;
-            // Through the week's story.
-            for (course.run("tick 3"); lessonMovie(course) == movie; course.run("tick 3")) {
-                expectTheBoxBehindTheLine(*movie, lan, captionsOn, seen);
-            }
-            if (captionsOn) {
-                EXPECT_GT(seen.shown, 100);
-                if (lan != Language::chi) {
-                    EXPECT_GT(seen.twoLines, 0);
-                }
-            }
+            cases.push_back({lan, captionsOn});
+        }
+        cases.push_back({Language::eng, captionsOn, 61});
+    }
+    for (const auto& [lan, captionsOn, keyEvery] : cases) {
+        SCOPED_TRACE(fmt::format("{} with captions {}{}", toString(lan), captionsOn ? "on" : "off",
+                                 keyEvery ? ", changed by key" : ""));
+        Course course({"vieMode=VIE"});
+        const Course::Choice choice{.level = Level{2}, .lan = lan};
+        course.openStepChoice(choice);
+        // As the caption popup of the home screen sets it.
+        course.state.captionState = captionsOn;
+        course.chooseStep("02_Musical_Story", choice);
+        course.skipTitle();
+        loaded(course);
+        const Clip* movie = lessonMovie(course);
+        EXPECT_EQ(course.shell.clip.child("mc.lan_btn_mc").visible(), captionsOn);
+        BoxWatch seen;
+        std::set<Language> shown;
+        // Through the week's story.
+        for (int frame = 1; lessonMovie(course) == movie; ++frame) {
+            if (keyEvery && frame % keyEvery == 0) course.run("key 49");
+            course.run("tick 1");
+            if (lessonMovie(course) != movie) break;
+            const Language now = course.shell.step()->nowLan;
+            shown.insert(now);
+            expectTheBoxBehindTheLine(*movie, now, captionsOn, seen);
+        }
+        if (!captionsOn) continue;
+        EXPECT_GT(seen.shown, 300);
+        EXPECT_EQ(shown.size(), keyEvery ? 4 : 1);
+        if (lan != Language::chi) {
+            EXPECT_GT(seen.twoLines, 0);
         }
     }
 }
