@@ -209,6 +209,37 @@ TEST(VideoPlayer, TheRemoteKeysStillReachTheStepInItsLaterPasses) {
     EXPECT_GT(dance.currentFrame(), frame);
 }
 
+TEST(VideoPlayer, EnterHoldsTheIntroWithItsCaptionsAndDoesNothingBeforeItHasCome) {
+    Course course;
+    course.rig.transport.inject("intro.movie", {.delay = 1s});
+    course.openStep({}, "00_Intro");
+    course.run("key 13\n tick 2\n key 13\n tick 2\n key 13");
+    ASSERT_EQ(lessonMovie(course), nullptr);
+    EXPECT_TRUE(course.shell.clip.child("mc.perMc").visible());
+    loaded(course);
+    course.run("tick 60");
+    Clip& movie = *lessonMovie(course);
+    ASSERT_TRUE(movie.isPlaying()) << "the early presses left nothing paused";
+    EXPECT_FALSE(course.shell.clip.child("mc.perMc").visible());
+    ASSERT_GT(course.rig.audio.loudness(), 0);
+
+    course.run("key 13\n tick 2");
+    const int frame = movie.currentFrame();
+    const int captionFrame = movie.clip("caption_mc").currentFrame();
+    course.run("tick 60");
+    EXPECT_EQ(movie.currentFrame(), frame);
+    EXPECT_EQ(movie.clip("caption_mc").currentFrame(), captionFrame);
+    EXPECT_EQ(course.rig.audio.loudness(), 0);
+
+    course.run("key 13\n tick 10");
+    EXPECT_GT(movie.currentFrame(), frame);
+    EXPECT_GT(movie.clip("caption_mc").currentFrame(), captionFrame);
+    EXPECT_GT(course.rig.audio.loudness(), 0);
+    const int place = course.state.nowStudyNum;
+    course.run("until 01_Theme_Song 1 3000");
+    EXPECT_EQ(course.state.nowStudyNum, place + 1);
+}
+
 /// Where the caption box stands, and whether it shows, for the line of the movie's language.
 struct BoxWatch {
     int shown = 0;
