@@ -210,6 +210,122 @@ TEST(VideoPlayer, TheRemoteKeysStillReachTheStepInItsLaterPasses) {
     EXPECT_GT(dance.currentFrame(), frame);
 }
 
+TEST(VideoPlayer, EnterHoldsTheIntroWithItsCaptionsAndDoesNothingBeforeItHasCome) {
+    Course course;
+    course.rig.transport.inject("intro.movie", {.delay = 1s});
+    course.openStep({}, "00_Intro");
+    course.run("key 13\n tick 2\n key 13\n tick 2\n key 13");
+    ASSERT_EQ(lessonMovie(course), nullptr);
+    EXPECT_TRUE(course.shell.clip.child("mc.perMc").visible());
+    loaded(course);
+    course.run("tick 60");
+    Clip& movie = *lessonMovie(course);
+    ASSERT_TRUE(movie.isPlaying()) << "the early presses left nothing paused";
+    EXPECT_FALSE(course.shell.clip.child("mc.perMc").visible());
+    ASSERT_GT(course.rig.audio.loudness(), 0);
+
+    course.run("key 13\n tick 2");
+    const int frame = movie.currentFrame();
+    const int captionFrame = movie.clip("caption_mc").currentFrame();
+    course.run("tick 60");
+    EXPECT_EQ(movie.currentFrame(), frame);
+    EXPECT_EQ(movie.clip("caption_mc").currentFrame(), captionFrame);
+    EXPECT_EQ(course.rig.audio.loudness(), 0);
+
+    course.run("key 13\n tick 10");
+    EXPECT_GT(movie.currentFrame(), frame);
+    EXPECT_GT(movie.clip("caption_mc").currentFrame(), captionFrame);
+    EXPECT_GT(course.rig.audio.loudness(), 0);
+    const int place = course.state.nowStudyNum;
+    course.run("until 01_Theme_Song 1 3000");
+    EXPECT_EQ(course.state.nowStudyNum, place + 1);
+}
+
+/// Where the caption box stands, and whether it shows, for the line of the movie's language.
+struct BoxWatch {
+    int shown = 0;
+    int twoLines = 0;
+};
+
+void expectTheBoxBehindTheLine(const Clip& movie, Language lan, bool captionsOn, BoxWatch& seen) {
+    const Node& box = movie.child("black_box");
+    const char* clips[] = {"caption_mc", "caption_mc_kor", "caption_mc_chi", "caption_mc_vie"};
+    const char* texts[] = {"caption_mc.text_mc.txt", "caption_mc_kor.kor_txt",
+                           "caption_mc_chi.kor_txt", "caption_mc_vie.vie_txt"};
+    // The clip's y; then the text's and the box's for two lines, and for any other count.
+    const std::array<std::array<double, 5>, 4> table{{{715, -70, 670, -5, 740},
+                                                      {687, -45, 670, 28, 740},
+                                                      {698, 0, 720, 0, 720},
+                                                      {725, -100, 650, -25, 720}}};
+    const auto i = static_cast<std::size_t>(lan);
+    const auto& row = table[i];
+    const Clip& caption = movie.clip(clips[i]);
+    EXPECT_EQ(caption.y(), row[0]);
+    const bool hasLine = lan == Language::chi
+                             ? movie.clip("caption_mc_chi.chi_loader_mc").numChildren() > 0
+                             : !movie.text(texts[i]).text().empty();
+    const bool wanted = hasLine && (lan == Language::eng || caption.visible());
+    EXPECT_EQ(box.visible(), captionsOn && wanted);
+    if (!box.visible()) return;
+    ++seen.shown;
+    if (lan == Language::chi) {
+        EXPECT_EQ(box.y(), 720);
+        return;
+    }
+    const TextField& text = movie.text(texts[i]);
+    const bool two = text.numLines() == 2;
+    seen.twoLines += two;
+    EXPECT_EQ(text.y(), two ? row[1] : row[3]) << text.text();
+    EXPECT_EQ(box.y(), two ? row[2] : row[4]) << text.text();
+}
+
+TEST(VideoPlayer, TheCaptionBoxStandsBehindEachLanguagesLineAndOnlyWithCaptionsOn) {
+    struct Case {
+        Language lan;
+        bool captionsOn;
+        /// Key 1 moves on to the next language every so many frames.
+        int keyEvery = 0;
+    };
+    std::vector<Case> cases;
+    for (const bool captionsOn : {true, false}) {
+        for (const Language lan : {Language::eng, Language::kor, Language::chi, Language::vie}) {
+            cases.push_back({lan, captionsOn});
+        }
+        cases.push_back({Language::eng, captionsOn, 61});
+    }
+    for (const auto& [lan, captionsOn, keyEvery] : cases) {
+        SCOPED_TRACE(fmt::format("{} with captions {}{}", toString(lan), captionsOn ? "on" : "off",
+                                 keyEvery ? ", changed by key" : ""));
+        Course course({"vieMode=VIE"});
+        const Course::Choice choice{.level = Level{2}, .lan = lan};
+        course.openStepChoice(choice);
+        // As the caption popup of the home screen sets it.
+        course.state.captionState = captionsOn;
+        course.chooseStep("02_Musical_Story", choice);
+        course.skipTitle();
+        loaded(course);
+        const Clip* movie = lessonMovie(course);
+        EXPECT_EQ(course.shell.clip.child("mc.lan_btn_mc").visible(), captionsOn);
+        BoxWatch seen;
+        std::set<Language> shown;
+        // Through the week's story.
+        for (int frame = 1; lessonMovie(course) == movie; ++frame) {
+            if (keyEvery && frame % keyEvery == 0) course.run("key 49");
+            course.run("tick 1");
+            if (lessonMovie(course) != movie) break;
+            const Language now = course.shell.step()->nowLan;
+            shown.insert(now);
+            expectTheBoxBehindTheLine(*movie, now, captionsOn, seen);
+        }
+        if (!captionsOn) continue;
+        EXPECT_GT(seen.shown, 300);
+        EXPECT_EQ(shown.size(), keyEvery ? 4 : 1);
+        if (lan != Language::chi) {
+            EXPECT_GT(seen.twoLines, 0);
+        }
+    }
+}
+
 TEST(VideoPlayer, LeavingWhileTheMovieLoadsOrPlaysLeavesNothingBehind) {
     const char* scenes[] = {
         "00_Intro",     "01_Theme_Song", "02_Musical_Story",  "04_Role_Play", "12_Story_Chant",

@@ -16,6 +16,7 @@ IntroStep::IntroStep(MainShell& shell, Clip& clip)
       clip(clip),
       movie_loader_mc(clip.clip("movie_loader_mc")),
       perMc(clip.add(shell.stage.make("perCls"))) {
+    perMc.setName("perMc");
     wiring += clip.onFrame(loadingFrame, [this] { FloadMovie(); });
     wiring += clip.onFrame(waitingFrame, [this, &clip] {
         if (movieMc) clip.stop();
