@@ -16,6 +16,8 @@ public:
 
     /// Shows the box and listens to the keys. `reason` is the alert after which it is reopened.
     void open(std::optional<AlertPicture> reason = std::nullopt);
+    /// What the box says under its title: the advice for that refusal, or the greeting.
+    void advise(std::optional<AlertPicture> reason);
     void hide();
     /// For the rest of the run.
     void close();
