@@ -1,3 +1,4 @@
+#include <map>
 #include <set>
 
 #include "Drill.h"
@@ -194,6 +195,23 @@ TEST(Unscramble, TakesOnlyTheNextTileAndOnlyOnTheBox) {
     drop(drill, 1);
     EXPECT_EQ(drill.sentence(), "go ");
     EXPECT_EQ(drill.get("mc.box_mc.drag_txt_mc.visible"), "false");
+}
+
+TEST(Unscramble, EachRowOfTilesIsCentredWhateverItsCount) {
+    // A row of 2, 3 and 4 tiles; then a full row of 5 over a row of 2.
+    for (const char* pieces : {"a/b", "a/b/c", "a/b/c/d", "a/b/c/d/e/f/g"}) {
+        SCOPED_TRACE(pieces);
+        Drill drill(unscramble);
+        drill.useData(
+            fmt::format(R"(<unscramble><eng num="1">{}</eng><kor/><chi/></unscramble>)", pieces));
+        drill.run("tick 20");
+        std::map<double, double> sumOfX;
+        for (int number = 1; number <= 12; ++number) {
+            const Node& shown = drill.shell.clip.child(tile(number));
+            if (shown.visible()) sumOfX[shown.position().y] += shown.position().x;
+        }
+        for (const auto& [y, sum] : sumOfX) EXPECT_NEAR(sum, 0, 1e-9) << "the row at " << y;
+    }
 }
 
 TEST(Unscramble, FurtherPlaysKeepThePlacedPiecesButAnotherLanguageStartsOver) {

@@ -290,6 +290,17 @@ TEST_F(PhonicsPackTest, ShowsItsProgressFileByFileAndHidesItOnAFailure) {
     EXPECT_FALSE(fs::exists(Folders{{}, documents.path}.resolve(phonicsMarker())));
 }
 
+TEST_F(PhonicsPackTest, TheDriversStallHoldsEachLoadOfItsPartHalfway) {
+    auto course = start();
+    course->run("stall Level3/Phonics_3_12 2");
+    open(*course);
+    ASSERT_TRUE(shows(*course, "phonics_loading_mc"));
+    EXPECT_EQ(course->get("phonics_loading_mc.file_per_txt.text"), "50 %");
+    course->rig.wait(std::chrono::seconds(60));
+    EXPECT_FALSE(shows(*course, "phonics_loading_mc"));
+    EXPECT_TRUE(packIsWhole());
+}
+
 TEST_F(PhonicsPackTest, ADownloadThatWasCutOffEndsWholeAtTheNextOpening) {
     const std::size_t files = serverEntries().size();
     std::vector<std::size_t> cuts;

@@ -210,6 +210,32 @@ TEST(CollectionItem, PlaysTheSongOrTheDanceOnceAndEndsOnTheHomeScreen) {
     }
 }
 
+/// A song plays as two passes, its animation and its dance. From the end of the one until the next
+/// is on the stage, the last picture stays: the child never sees the empty scene between them.
+TEST(Passes, TheLastPictureStaysUntilTheNextPassIsThere) {
+    for (const char* scene : {"01_Theme_Song", "05_Story_Song"}) {
+        SCOPED_TRACE(scene);
+        Course course;
+        course.openStep({}, scene);
+        const auto movies = [&] {
+            return course.shell.clip.clip("mc.movie_loader_mc").children().size();
+        };
+        const auto dancing = [&] { return !course.events("play", "dance_new.flv").empty(); };
+        int emptyFrames = 0;
+        int frames = 0;
+        for (; !dancing() && frames < 5000; ++frames) {
+            course.rig.tick();
+            emptyFrames += movies() == 0;
+        }
+        EXPECT_TRUE(dancing());
+        EXPECT_EQ(emptyFrames, 0);
+        EXPECT_EQ(movies(), 1U);
+
+        course.run("click con_btn_set_mc.main_btn\n until Main 7 100");
+        EXPECT_EQ(course.shell.clip.find("mc.movie_loader_mc"), nullptr);
+    }
+}
+
 /// What a player fetches where its chain offers no choice, or takes the one of the product or
 /// the system.
 enum class Fetches { stream, full, ios };

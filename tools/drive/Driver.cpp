@@ -109,6 +109,12 @@ Result<> Driver::run(std::string_view line) {
     if (command == "click") return click(rest);
     if (command == "drag") return drag(first, others);
     if (command == "say") return say(rest);
+    if (command == "stall") {
+        const auto seconds = toInt(others);
+        if (first.empty() || !seconds || *seconds < 0) return usage("stall PART SECONDS");
+        rig.transport.inject(first, {.stall = std::chrono::seconds(*seconds)});
+        return {};
+    }
     if (command == "shot") return rig.renderer.snapshot().savePng(rest);
     return Failure{"there is no such command"};
 }

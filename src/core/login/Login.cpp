@@ -89,7 +89,8 @@ void Login::accept(const LoginReply& reply, const std::string& sentId) {
 }
 
 void Login::refuse(AlertPicture picture) {
-    if (picture != AlertPicture::wrongId) box.hide();
+    // The box stays under a wrong ID's alert, and must not keep an earlier refusal's advice.
+    picture == AlertPicture::wrongId ? box.advise(picture) : box.hide();
     box.setUnderAlert(true);
     alert_pop_mc.show(picture);
 }

@@ -38,12 +38,16 @@ void LoginBox::open(std::optional<AlertPicture> reason, std::optional<std::strin
     if (id) idInput().setText(*id);
     clip.show();
     shown = true;
-    // An alert is gone too soon to be read at leisure, so the box repeats its advice.
-    clip.clip("advice_mc").gotoAndStop(reason ? static_cast<int>(*reason) : 1);
+    advise(reason);
     if (!reason) clip.gotoAndPlay(2);
     setUnderAlert(false);
     moveFocus(Focus::id);
     clip.stage().keys.add(keyHandler, [this](int code) { Flogin(code); });
+}
+
+void LoginBox::advise(std::optional<AlertPicture> reason) {
+    // An alert is gone too soon to be read at leisure, so the box repeats its advice.
+    clip.clip("advice_mc").gotoAndStop(reason ? static_cast<int>(*reason) : 1);
 }
 
 void LoginBox::hide() {

@@ -18,6 +18,8 @@ public:
     /// and `id` what the ID input then holds.
     void open(std::optional<AlertPicture> reason = std::nullopt,
               std::optional<std::string> id = std::nullopt);
+    /// What the box says under its title: the advice for that refusal, or the greeting.
+    void advise(std::optional<AlertPicture> reason);
     void hide();
     /// For the rest of the run.
     void close();

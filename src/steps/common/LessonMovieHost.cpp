@@ -16,7 +16,10 @@ CaptionLines captionLinesOf(const std::vector<LessonItem>& items) {
 }  // namespace
 
 void LessonMovieHost::FloadMovie(LessonPass next, Language lan, bool captionOn) {
-    FremoveEvent();
+    letGo();
+    for (Node* child : movie_loader_mc.children()) {
+        if (child != finished) child->remove();
+    }
     pass = std::move(next);
     startLan = lan;
     captionsOn = captionOn;
@@ -40,7 +43,7 @@ void LessonMovieHost::loadCaptionFile(const CaptionFile& file) {
 }
 
 void LessonMovieHost::loadVariant(std::size_t index) {
-    if (index == chain.movies.size()) return;
+    if (index == chain.movies.size()) return removeFinished();
     const bool isStream = chain.movies[index].ends_with(streamSuffix);
     if (options.showsLoading ==
         (isStream ? ShowsLoading::withStreamVariant : ShowsLoading::withFullVariant)) {
@@ -58,6 +61,8 @@ void LessonMovieHost::loadVariant(std::size_t index) {
 
 void LessonMovieHost::FloadComplete(const MovieFile& file) {
     movie = &LessonMovie::addTo(movie_loader_mc, file);
+    // The new movie shows its first picture once it has entered a frame.
+    listening += movie->clip.onEnterFrame([this] { removeFinished(); });
     if (options.speakAlong) movie->skipToLesson();
     movie->useHolder(pass.holder);
     movie->FsetData(captionLinesOf(pass.lines), startLan, captionsOn);
@@ -65,7 +70,10 @@ void LessonMovieHost::FloadComplete(const MovieFile& file) {
 
     listening += movie->clip.on("speakStart", [this] { FspeakStart(); });
     listening += movie->clip.on("complete", [this] {
-        FremoveEvent();
+        // Its last picture stays until the next pass is on the stage, so that nothing flashes
+        // between two passes.
+        finished = &movie->clip;
+        letGo();
         completed();
     });
     loaded(*movie);
@@ -88,10 +96,19 @@ std::optional<bool> LessonMovieHost::playing() const {
 }
 
 void LessonMovieHost::FremoveEvent() {
+    letGo();
+    finished = nullptr;
+    movie_loader_mc.removeChildren();
+}
+
+void LessonMovieHost::letGo() {
     loading.cancel();
     listening.cancel();
     movie = nullptr;
-    movie_loader_mc.removeChildren();
+}
+
+void LessonMovieHost::removeFinished() {
+    if (Node* ended = std::exchange(finished, nullptr)) ended->remove();
 }
 
 }  // namespace vovo

@@ -38,7 +38,7 @@ public:
     Signal<LessonMovie&> loaded;
     /// Its video and captions are about to start.
     Signal<LessonMovie&> speakStart;
-    /// The movie has ended, and is gone.
+    /// The movie has ended. Its last picture stays until the next one is on the stage.
     Signal<> completed;
 
 private:
@@ -47,6 +47,9 @@ private:
     void FloadComplete(const MovieFile& file);
     void FspeakStart();
     void FloadingFlv();
+    /// Stops listening to the movie and its loads, but leaves the stage as it is.
+    void letGo();
+    void removeFinished();
 
     MainShell& shell;
     Clip& movie_loader_mc;
@@ -57,6 +60,8 @@ private:
     Language startLan{};
     bool captionsOn = true;
     LessonMovie* movie = nullptr;
+    /// The movie of the pass that ended last, while the next one loads.
+    Node* finished = nullptr;
     Handle loading;
     Handles listening;
 };

@@ -1,5 +1,7 @@
 #include "steps/drills/UnscrambleBoard.h"
 
+#include <map>
+
 #include "platform/Diagnostics.h"
 #include "stage/Stage.h"
 #include "steps/common/Shuffle.h"
@@ -73,10 +75,21 @@ void UnscrambleBoard::cutIntoPieces(std::string_view sentence) {
 }
 
 void UnscrambleBoard::FsetExam() {
+    // The artwork numbers a row's tiles from its middle outwards, which leaves an even number of
+    // them half a place to the left: each row is centred on what it holds.
+    std::map<double, std::pair<double, double>> rows;
+    for (int piece = 0; piece < std::ssize(pieces); ++piece) {
+        const Point place = tiles[piece].layoutPlace;
+        const auto [row, fresh] = rows.try_emplace(place.y, place.x, place.x);
+        row->second = {std::min(row->second.first, place.x), std::max(row->second.second, place.x)};
+    }
     std::vector<Node*> btnBoxAry;
     for (int piece = 0; piece < std::ssize(pieces); ++piece) {
         Clip& tile = tiles[piece].clip;
-        tile.setPosition(tiles[piece].layoutPlace);
+        Point place = tiles[piece].layoutPlace;
+        const auto [left, right] = rows[place.y];
+        place.x -= (left + right) / 2;
+        tile.setPosition(place);
         tile.show();
         label(tile, pieces[piece], language);
         presses += tile.onPress([this, piece] { FbtnDown(piece); });

@@ -92,6 +92,20 @@ TEST_F(LoginTest, ARefusalShowsItsPictureForFortyFramesAndReopensTheBox) {
     }
 }
 
+TEST_F(LoginTest, TheBoxUnderAWrongIdsAlertGivesThatAdvice) {
+    Course course({online});
+    const auto advice = [&] { return course.get("login_box_mc.advice_mc.frame"); };
+    logIn(course, "stopped");
+    course.run("tick 40");
+    EXPECT_EQ(advice(), "2");
+    for (int letter = 0; letter < 7; ++letter) course.rig.key(key::backspace);
+    logIn(course, "nobody");
+    course.run("tick 10");
+    EXPECT_EQ(alertPicture(course), 5);
+    EXPECT_TRUE(shows(course, "login_box_mc"));
+    EXPECT_EQ(advice(), "5");
+}
+
 TEST_F(LoginTest, AnIdOfAnotherPlaceEndsTheApplicationAndStaysStored) {
     remember("elsewhere");
     for (int run = 0; run < 2; ++run) {
