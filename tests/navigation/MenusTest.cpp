@@ -235,6 +235,51 @@ TEST(Menus, TheHomeScreenAnswersTheRemote) {
     EXPECT_EQ(junior.place(), "Main 3");
 }
 
+TEST(Menus, AGuideShowsAloneAndClosingItLeavesTheCoursePanel) {
+    ProbedCourse course;
+    course.openHome();
+    course.run(keys("2"));
+    const auto panes = [&] {
+        return std::ranges::count(course.shell.clip.child("guide_close_btn").parent()->children(),
+                                  "sp", &Node::name);
+    };
+    const auto lastGuide = [&] { return course.events("load", "/guide/").back().what; };
+
+    course.run("click choice_step_mc.guide_step_1_btn\n tick 2");
+    EXPECT_THAT(lastGuide(),
+                testing::HasSubstr(course.state.rootFolader_ori + "/guide/step_1.jpg ok"));
+    EXPECT_TRUE(course.shows("guide_block_mc"));
+    EXPECT_FALSE(course.shows("choice_step_mc"));
+    // A second guide takes the place of the first.
+    course.run(keys("8") + "tick 2");
+    EXPECT_THAT(lastGuide(), testing::HasSubstr("/guide/step_2.jpg ok"));
+    EXPECT_EQ(panes(), 1);
+    course.run(keys("B") + "tick 1");
+    EXPECT_EQ(panes(), 0);
+    EXPECT_FALSE(course.shows("guide_block_mc"));
+    EXPECT_TRUE(course.shows("choice_step_mc"));
+    EXPECT_TRUE(course.shows("bg_mc"));
+
+    // Over the collection, too, the guide is all there is, and the course panel follows it.
+    course.run(keys("5") + "tick 3");
+    ASSERT_TRUE(course.shows("storage_mc"));
+    course.run(keys("7") + "tick 2");
+    EXPECT_FALSE(course.shows("storage_mc"));
+    course.run(keys("B") + "tick 1");
+    EXPECT_FALSE(course.shows("storage_mc"));
+    EXPECT_TRUE(course.shows("choice_step_mc"));
+    // Its digits are the course panel's again: 1 chooses the first level.
+    course.run(keys("1") + "until Main 4 10");
+
+    // After a week of the elementary course, the guides are that course's own.
+    ProbedCourse junior;
+    junior.openStepChoice({.level = Level::step(7)});
+    junior.clickBar("vovo_btn");
+    junior.run("until Main 3 10\n" + keys("7") + "tick 2");
+    EXPECT_THAT(junior.events("load", "/guide/").back().what,
+                testing::HasSubstr(junior.state.rootFolader_Ele + "/guide/step_1.jpg"));
+}
+
 /// Whether the text is a number after `stem` and before `tail`.
 bool isNumbered(std::string_view name, std::string_view stem, std::string_view tail = "") {
     if (!name.starts_with(stem) || !name.ends_with(tail)) return false;
