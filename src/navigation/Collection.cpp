@@ -69,11 +69,19 @@ void Collection::showList(StorageState part) {
     FsetStoragePage(state.nowStoragePageNum);
 }
 
+void Collection::focusOnShownPage() {
+    // The back button opens the list on page 1 again, wherever the focus stood; the remote would
+    // then move a focus that no one sees, and Enter start an item that is not shown.
+    const int place = (state.nowStorageIdx - 1 + totalNum) % totalNum;
+    state.nowStorageIdx = place + 1 + (state.choiceStoragePageNum - 1) * totalNum;
+    FsetStorageList();
+}
+
 void Collection::FsetStorage(StorageState part) {
     storageImgLoadNum = 0;
     if (!boxes.empty()) {
         shell.loading_mc.hide();
-        return;
+        return focusOnShownPage();
     }
     items = collectionList(part, titles);
     Clip& grid = storage_mc.clip("s_loader_mc");
@@ -89,11 +97,7 @@ void Collection::FsetStorage(StorageState part) {
         wiring += box.onPress([this, c] { start(boxes[c]); });
     }
     totalStoragePage = (static_cast<int>(items.size()) + totalNum - 1) / totalNum;
-    if (state.nowStorageIdx % totalNum != 0) {
-        state.nowStorageIdx =
-            state.nowStorageIdx % totalNum + (state.choiceStoragePageNum - 1) * totalNum;
-    }
-    FsetStorageList();
+    focusOnShownPage();
     for (Box& box : boxes) FloadThumImg(box);
 }
 

@@ -43,6 +43,8 @@ private:
 
     void showList(StorageState part);
     void FsetStorage(StorageState part);
+    /// The same place on the page that shows.
+    void focusOnShownPage();
     void FloadThumImg(Box& box);
     void attach(Box& box, const Picture& picture);
     void settled();

@@ -188,6 +188,12 @@ TEST(Collection, TheRemoteMovesTheFocusWithinItsPage) {
     }
     EXPECT_EQ(course.get(box(19) + ".frame"), "2");
     EXPECT_EQ(course.get(box(1) + ".frame"), "1");
+    // The back button opens the list on page 1 next time, with the focus in the same place there.
+    course.run("click s_vovo_btn\n key 53\n tick 2");
+    EXPECT_EQ(course.state.nowStoragePageNum, 1);
+    EXPECT_EQ(course.state.nowStorageIdx, 7);
+    EXPECT_EQ(course.get(box(7) + ".frame"), "2");
+    course.run("key 51");
     course.run("key 13");
     ASSERT_TRUE(course.rig.runUntil([&] { return course.shell.step() != nullptr; }, 30));
     EXPECT_EQ(course.state.clickIdx, 18);
