@@ -81,6 +81,17 @@ TEST(ControlBar, AllStoriesCannotBeLeftSidewaysAndTheNextSceneHasItsButtonsBack)
     EXPECT_EQ(stop_btn.x(), usualPlace);
 }
 
+TEST(ControlBar, AReviewMonthsStoryBecomesARunOfStoriesThatCannotBeLeftSideways) {
+    Course course({"orgMode=ACA"});
+    course.openStep({.level = Level{2}, .month = 4, .review = ReviewChoice::ALL},
+                    "02_Musical_Story");
+    course.rig.tick(2);
+    ASSERT_TRUE(course.state.totalStory);
+    EXPECT_EQ(course.get("con_btn_set_mc.prev_btn.visible"), "false");
+    EXPECT_EQ(course.get("con_btn_set_mc.next_btn.visible"), "false");
+    EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
+}
+
 TEST(ControlBar, OnlyTheDeviceWithARemoteShowsHints) {
     const auto hintsIn = [](const char* product, const char* scene, bool wholeRun = false) {
         ProbedCourse course({fmt::format("productType={}", product)});
