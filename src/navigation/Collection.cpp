@@ -51,7 +51,8 @@ void Collection::FsindAndDance(StorageState part) {
     waiting = shell.stage.onEnterFrame([this, part, songFrameNum = 0]() mutable {
         if (++songFrameNum < openingTicks) return;
         waiting.cancel();
-        showList(part);
+        // A level chosen during the wait has taken the home screen away within this tick.
+        if (storage_mc.alive()) showList(part);
     });
 }
 

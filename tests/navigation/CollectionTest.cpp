@@ -169,6 +169,15 @@ TEST(Collection, ClosingAndOpeningTheSameListKeepsItsGrid) {
     EXPECT_EQ(course.state.nowStoragePageNum, 3);
 }
 
+TEST(Collection, ALevelChosenWhileTheListOpensLeavesForTheMonths) {
+    // A child's fingers on the remote: the list, and a level on the very tick that it would show.
+    ProbedCourse course;
+    course.openHome();
+    course.run("key 50\n tick 2\n key 53\n tick 1\n key 49\n until Main 4 10\n tick 5");
+    EXPECT_EQ(course.state.choiceLevel, Level{1});
+    EXPECT_EQ(course.place(), "Main 4");
+}
+
 TEST(Collection, TheRemoteMovesTheFocusWithinItsPage) {
     ProbedCourse course({"productType=BtoB_device"});
     course.openHome();
