@@ -106,6 +106,35 @@ TEST(Menus, TheCourseYearOfAnAcademyAndOfOthersReachesTheDayMenu) {
     }
 }
 
+TEST(Menus, TheSessionLogHearsTheDayAndTheContentMonthByKeyOrClickAndAgainAfterMain) {
+    ProbedCourse course({"productType=BtoB_device", "orgMode=ACA"});
+    course.openHome();
+    const auto dayReports = [&] {
+        std::vector<std::string> told;
+        for (const Request& request : course.rig.transport.requests) {
+            std::map<std::string, std::string> query(request.query.begin(), request.query.end());
+            if (query["op"] != "FtodayCurri") continue;
+            told.push_back(fmt::format("{} {} {} {} {}", query["lan"], query["level"],
+                                       query["month"], query["week"], query["day"]));
+        }
+        course.rig.transport.requests.clear();
+        return told;
+    };
+    // Menu month 5 of an academy is calendar month 7, which plays the content of month 6.
+    course.run(keys("2") + "click choice_step_mc.step_2_mc\n until Main 4 10\n" + keys("5E2E") +
+               "until Main 5 10");
+    dayReports();
+    course.run(keys("3") + "until Main 7 10");
+    EXPECT_THAT(dayReports(), testing::ElementsAre("eng 2 6 2 Day3"));
+    EXPECT_EQ(course.state.studyType, StudyType::day_A);
+    course.run(
+        "click con_btn_set_mc.main_btn\n until Main 5 10\n click day_set_mc.day_3\n"
+        "until Main 7 10");
+    EXPECT_THAT(dayReports(), testing::ElementsAre("eng 2 6 2 Day3"));
+    course.run("click con_btn_set_mc.main_btn\n until Main 5 10\n" + keys("6") + "until Main 7 10");
+    EXPECT_THAT(dayReports(), testing::ElementsAre("eng 2 6 2 All"));
+}
+
 TEST(Menus, AMonthAboveTheLimitIsLockedToThePointerAndToTheDigits) {
     struct Case {
         int limit;
