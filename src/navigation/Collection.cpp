@@ -48,12 +48,18 @@ Collection::Collection(MainShell& shell, const CourseTitles& titles, Thumbnails&
 
 void Collection::FsindAndDance(StorageState part) {
     shell.loading_mc.show();
+    opening = true;
     waiting = shell.stage.onEnterFrame([this, part, songFrameNum = 0]() mutable {
         if (++songFrameNum < openingTicks) return;
-        waiting.cancel();
-        // A level chosen during the wait has taken the home screen away within this tick.
+        stopOpening();
+        // The home screen may have been left within this very tick.
         if (storage_mc.alive()) showList(part);
     });
+}
+
+void Collection::stopOpening() {
+    waiting.cancel();
+    opening = false;
 }
 
 void Collection::showList(StorageState part) {
@@ -160,11 +166,15 @@ void Collection::start(const Box& box) {
 }
 
 void Collection::close() {
-    storage_mc.hide();
+    hide();
     state.nowStoragePageNum = 1;
 }
 
 void Collection::hide() {
+    if (std::exchange(opening, false)) {
+        waiting.cancel();
+        shell.loading_mc.hide();
+    }
     storage_mc.hide();
 }
 

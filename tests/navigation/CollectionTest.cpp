@@ -169,13 +169,19 @@ TEST(Collection, ClosingAndOpeningTheSameListKeepsItsGrid) {
     EXPECT_EQ(course.state.nowStoragePageNum, 3);
 }
 
-TEST(Collection, ALevelChosenWhileTheListOpensLeavesForTheMonths) {
-    // A child's fingers on the remote: the list, and a level on the very tick that it would show.
+TEST(Collection, WhileTheListOpensTheKeysAreAlreadyItsOwn) {
+    // A child's fingers on the remote: the list, then a digit on the very tick that it shows.
     ProbedCourse course;
     course.openHome();
-    course.run("key 50\n tick 2\n key 53\n tick 1\n key 49\n until Main 4 10\n tick 5");
-    EXPECT_EQ(course.state.choiceLevel, Level{1});
-    EXPECT_EQ(course.place(), "Main 4");
+    course.run("key 50\n tick 2\n key 53\n tick 1\n key 49\n tick 5");
+    EXPECT_EQ(course.place(), "Main 3");
+    EXPECT_TRUE(course.shows("storage_mc"));
+    EXPECT_EQ(course.state.choiceLevel, Level{});
+    // Back at once takes it away before it shows, and leaves the course panel alone.
+    course.run("key 8\n tick 2\n key 54\n key 8\n tick 5");
+    EXPECT_FALSE(course.shows("storage_mc"));
+    EXPECT_FALSE(course.shows("loading_mc"));
+    EXPECT_TRUE(course.shows("choice_step_mc"));
 }
 
 TEST(Collection, TheRemoteMovesTheFocusWithinItsPage) {
