@@ -18,6 +18,7 @@ void WeekDataLoader::FloadXmlStart() {
     } else {
         addMonth(FchangeMonth(state, state.choiceMonth), std::nullopt);
     }
+    onItsWay = true;
     load(0);
 }
 
@@ -37,6 +38,10 @@ void WeekDataLoader::load(std::size_t index) {
             if (document && !last) load(index + 1);
             if (*arrived && half == MonthHalf::weeks34) monthLoaded();
             if (document && last) allLoaded();
+            if (!document || last) {
+                onItsWay = false;
+                ended();
+            }
         });
 }
 

@@ -19,6 +19,10 @@ public:
     Signal<> monthLoaded;
     /// The last file is in.
     Signal<> allLoaded;
+    /// Files are still on their way: the chain has neither ended nor failed.
+    bool busy() const { return onItsWay; }
+    /// The chain is over, whole or cut short by a failure.
+    Signal<> ended;
 
 private:
     struct File {
@@ -33,6 +37,7 @@ private:
     const SessionState& state;
     WeekData& data;
     std::vector<File> chain;
+    bool onItsWay = false;
     Handle loading;
 };
 

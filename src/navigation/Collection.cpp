@@ -48,13 +48,18 @@ Collection::Collection(MainShell& shell, const CourseTitles& titles, Thumbnails&
 
 void Collection::FsindAndDance(StorageState part) {
     shell.loading_mc.show();
-    // Counted on the list itself: a level chosen meanwhile takes the list away in the middle of a
-    // tick, and this screen only after it.
-    waiting = storage_mc.onEnterFrame([this, part, songFrameNum = 0]() mutable {
+    opening = true;
+    waiting = shell.stage.onEnterFrame([this, part, songFrameNum = 0]() mutable {
         if (++songFrameNum < openingTicks) return;
-        waiting.cancel();
-        showList(part);
+        stopOpening();
+        // The home screen may have been left within this very tick.
+        if (storage_mc.alive()) showList(part);
     });
+}
+
+void Collection::stopOpening() {
+    waiting.cancel();
+    opening = false;
 }
 
 void Collection::showList(StorageState part) {
@@ -71,11 +76,19 @@ void Collection::showList(StorageState part) {
     FsetStoragePage(state.nowStoragePageNum);
 }
 
+void Collection::focusOnShownPage() {
+    // The back button opens the list on page 1 again, wherever the focus stood; the remote would
+    // then move a focus that no one sees, and Enter start an item that is not shown.
+    const int place = (state.nowStorageIdx - 1 + totalNum) % totalNum;
+    state.nowStorageIdx = place + 1 + (state.choiceStoragePageNum - 1) * totalNum;
+    FsetStorageList();
+}
+
 void Collection::FsetStorage(StorageState part) {
     storageImgLoadNum = 0;
     if (!boxes.empty()) {
         shell.loading_mc.hide();
-        return;
+        return focusOnShownPage();
     }
     items = collectionList(part, titles);
     Clip& grid = storage_mc.clip("s_loader_mc");
@@ -92,11 +105,7 @@ void Collection::FsetStorage(StorageState part) {
         wiring += box.onPress([this, c] { start(boxes[c]); });
     }
     totalStoragePage = (static_cast<int>(items.size()) + totalNum - 1) / totalNum;
-    if (state.nowStorageIdx % totalNum != 0) {
-        state.nowStorageIdx =
-            state.nowStorageIdx % totalNum + (state.choiceStoragePageNum - 1) * totalNum;
-    }
-    FsetStorageList();
+    focusOnShownPage();
     for (Box& box : boxes) FloadThumImg(box);
 }
 
@@ -158,11 +167,15 @@ void Collection::start(const Box& box) {
 }
 
 void Collection::close() {
-    storage_mc.hide();
+    hide();
     state.nowStoragePageNum = 1;
 }
 
 void Collection::hide() {
+    if (std::exchange(opening, false)) {
+        waiting.cancel();
+        shell.loading_mc.hide();
+    }
     storage_mc.hide();
 }
 

@@ -17,7 +17,8 @@ public:
 
     /// Shows the loading display, and the list two ticks later on page `choiceStoragePageNum`.
     void FsindAndDance(StorageState part);
-    bool isShown() const { return storage_mc.visible(); }
+    /// Also while it waits to show: the keys are already the list's.
+    bool isShown() const { return storage_mc.visible() || opening; }
     /// `Fs_vovo` while it shows: the next opening is on page 1.
     void close();
     /// The Back key: the page and the focus stay.
@@ -41,8 +42,11 @@ private:
         Handle loading{};
     };
 
+    void stopOpening();
     void showList(StorageState part);
     void FsetStorage(StorageState part);
+    /// The same place on the page that shows.
+    void focusOnShownPage();
     void FloadThumImg(Box& box);
     void attach(Box& box, const Picture& picture);
     void settled();
@@ -66,6 +70,7 @@ private:
     int totalStoragePage = 0;
     /// An item has started, and the home screen is about to be left.
     bool starting = false;
+    bool opening = false;
     Handle waiting;
     Handles wiring;
 };

@@ -46,6 +46,11 @@ ControlBar::ControlBar(MainShell& shell)
     wiring += shell.clip.onEveryFrame([this, &shell] {
         if (std::exchange(scene, shell.clip.currentScene()) != shell.clip.currentScene()) setUp();
     });
+    // A review month's story plays the stories of three months: once it has begun, it is a run of
+    // stories like the one that the step choice starts.
+    wiring += shell.stage.onEnterFrame([this] {
+        if (state.totalStory && prev_btn.visible()) showStoryRun();
+    });
 }
 
 void ControlBar::startUp() {
@@ -65,19 +70,28 @@ void ControlBar::setUp() {
     vovo_btn.setVisible(beyondHome);
     main_btn.setVisible(beyondHome);
     main_btn.setX(mainPlace);
-    const bool canMoveAlong = inStep && !state.totalStory && !state.inCollectionRun();
-    prev_btn.setVisible(canMoveAlong);
-    next_btn.setVisible(canMoveAlong);
+    prev_btn.setVisible(inStep && !state.inCollectionRun());
+    next_btn.setVisible(inStep && !state.inCollectionRun());
     play_btn.hide();
     stop_btn.hide();
     showHints(Hints::none);
     showTitle("");
 
-    movePlayPair(state.totalStory ? prev_btn.x() - prev_btn.width() : playPlace);
+    movePlayPair(playPlace);
+    if (state.totalStory) showStoryRun();
     if (inStep && state.inCollectionRun()) {
         movePlayPair(mainPlace);
         putBackInPlaceOfHome();
     }
+}
+
+void ControlBar::showStoryRun() {
+    // Stories in a row have no neighbours: the pair takes the place of the arrows.
+    prev_btn.hide();
+    next_btn.hide();
+    icon_l.hide();
+    icon_r.hide();
+    movePlayPair(prev_btn.x() - prev_btn.width());
 }
 
 void ControlBar::movePlayPair(double x) {

@@ -44,6 +44,7 @@ public:
 private:
     void startUp();
     void setUp();
+    void showStoryRun();
     void movePlayPair(double x);
     void putBackInPlaceOfHome();
     void moveAlong(int by);

@@ -91,6 +91,8 @@ void LevelMenu::wirePanels() {
         choice_step_mc.show();
     });
     wiring += guides.opened.connect([this] {
+        // Closing the guide brings back the course panel, which the list would lie over.
+        collection.hide();
         showBackground(false);
         choice_step_mc.hide();
     });

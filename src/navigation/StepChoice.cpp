@@ -79,7 +79,9 @@ void StepChoice::FchoiceStudy(int code) {
         case key::digit(8): return options.chooseLanguage(Language::chi);
         case key::digit(6): return options.chooseCaptions(true);
         case key::digit(9): return options.chooseCaptions(false);
-        case key::enter: reviewEverything(); return enterScene(shell, chooseOne(choiceStudyBoxNum));
+        case key::enter:
+            reviewEverythingUnlessChosen(state);
+            return enterScene(shell, chooseOne(choiceStudyBoxNum));
         default:
             choiceStudyBoxNum = boxAfterKey(choiceStudyBoxNum, boxes.len(), code);
             boxes.FsetStudyBox(choiceStudyBoxNum);
@@ -125,14 +127,9 @@ void StepChoice::FallMusical() {
 }
 
 void StepChoice::startRun(DayPart part, bool onePart) {
-    reviewEverything();
     state.dayPartStr = part;
     state.playOnePartState = onePart;
     enterEntry(shell, sceneList(state), 1);
-}
-
-void StepChoice::reviewEverything() {
-    if (state.total_state) state.reviewChoice = ReviewChoice::ALL;
 }
 
 }  // namespace vovo

@@ -27,8 +27,6 @@ private:
     void FgoAct1();
     void FallMusical();
     void startRun(DayPart part, bool onePart);
-    /// Without a popup to ask, a review month replays all three of its months.
-    void reviewEverything();
 
     MainShell& shell;
     SessionState& state;

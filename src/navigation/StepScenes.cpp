@@ -22,6 +22,7 @@ StepScenes::StepScenes(MainShell& shell, ControlBar& controlBar, StepCatalog ste
     // A step that is left while it loads would leave the display over whatever comes next.
     wiring += shell.clip.onEveryFrame([this, &shell] {
         if (std::exchange(hosting, false)) shell.loading_mc.hide();
+        awaitingData.cancel();
     });
 }
 
@@ -65,10 +66,18 @@ void StepScenes::stepFrame(const StepScene& row) {
     if (row.hosting.playPair) controlBar.showPlayPair();
     controlBar.showHints(row.hosting.hints, arrowMoves(row.scene, key::left, state),
                          arrowMoves(row.scene, key::right, state));
-    if (row.hosting.awaitsMovie && state.isOnline()) shell.loading_mc.show();
-    if (const auto kind = steps.find(toString(row.scene)); kind != steps.end()) {
-        shell.placeStep(kind->second);
-    }
+    const bool coversMovie = row.hosting.awaitsMovie && state.isOnline();
+    if (coversMovie) shell.loading_mc.show();
+    const auto kind = steps.find(toString(row.scene));
+    if (kind == steps.end()) return;
+    if (!shell.weekDataLoader.busy()) return shell.placeStep(kind->second);
+    // A step chosen at once after the day would find the week's words and sentences not yet in.
+    shell.loading_mc.show();
+    awaitingData = shell.weekDataLoader.ended.connect([this, coversMovie, &step = kind->second] {
+        awaitingData.cancel();
+        if (!coversMovie) shell.loading_mc.hide();
+        shell.placeStep(step);
+    });
 }
 
 void StepScenes::endFrame(const StepScene& row) {

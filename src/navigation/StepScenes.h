@@ -24,6 +24,8 @@ private:
     SceneKeys keys;
     /// A step's main frame was the last one entered.
     bool hosting = false;
+    /// The main frame waits for the week data to make its step.
+    Handle awaitingData;
     Handles wiring;
 };
 

@@ -70,15 +70,15 @@ public:
         return wait;
     }
 
-    /// The home button of the control bar, pressed until the home screen shows. In a run from
-    /// the collection the back button stands in its place, and leads back to the list there.
+    /// The home button of the control bar, pressed until the home screen shows. In an item of the
+    /// collection the back button stands in its place and leads home.
     void goHome() {
         faulty = false;
         course.rig.tick(1);
         for (int tries = 0; tries < 3 && !course.shell.isOn("Main", 3); ++tries) {
-            const Node* home =
-                course.shell.clip.find(course.state.inCollectionRun() ? "con_btn_set_mc.main_btn"
-                                                                      : "con_btn_set_mc.vovo_btn");
+            const bool inItem = course.state.inCollectionRun() && !course.shell.isOn("Main", 3);
+            const Node* home = course.shell.clip.find(inItem ? "con_btn_set_mc.main_btn"
+                                                             : "con_btn_set_mc.vovo_btn");
             ASSERT_NE(home, nullptr);
             if (home->showing()) {
                 const auto clicked = course.rig.click(*home);

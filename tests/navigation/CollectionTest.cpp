@@ -182,6 +182,21 @@ TEST(Collection, ClosingAndOpeningTheSameListKeepsItsGrid) {
     EXPECT_EQ(course.state.nowStoragePageNum, 3);
 }
 
+TEST(Collection, WhileTheListOpensTheKeysAreAlreadyItsOwn) {
+    // A child's fingers on the remote: the list, then a digit on the very tick that it shows.
+    ProbedCourse course;
+    course.openHome();
+    course.run("key 50\n tick 2\n key 53\n tick 1\n key 49\n tick 5");
+    EXPECT_EQ(course.place(), "Main 3");
+    EXPECT_TRUE(course.shows("storage_mc"));
+    EXPECT_EQ(course.state.choiceLevel, Level{});
+    // Back at once takes it away before it shows, and leaves the course panel alone.
+    course.run("key 8\n tick 2\n key 54\n key 8\n tick 5");
+    EXPECT_FALSE(course.shows("storage_mc"));
+    EXPECT_FALSE(course.shows("loading_mc"));
+    EXPECT_TRUE(course.shows("choice_step_mc"));
+}
+
 TEST(Collection, TheRemoteMovesTheFocusWithinItsPage) {
     ProbedCourse course({"productType=BtoB_device"});
     course.openHome();
@@ -201,6 +216,12 @@ TEST(Collection, TheRemoteMovesTheFocusWithinItsPage) {
     }
     EXPECT_EQ(course.get(box(19) + ".frame"), "2");
     EXPECT_EQ(course.get(box(1) + ".frame"), "1");
+    // The back button opens the list on page 1 next time, with the focus in the same place there.
+    course.run("click s_vovo_btn\n key 53\n tick 2");
+    EXPECT_EQ(course.state.nowStoragePageNum, 1);
+    EXPECT_EQ(course.state.nowStorageIdx, 7);
+    EXPECT_EQ(course.get(box(7) + ".frame"), "2");
+    course.run("key 51");
     course.run("key 13");
     ASSERT_TRUE(course.rig.runUntil([&] { return course.shell.step() != nullptr; }, 30));
     EXPECT_EQ(course.state.clickIdx, 18);

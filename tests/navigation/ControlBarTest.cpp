@@ -82,6 +82,31 @@ TEST(ControlBar, AllStoriesCannotBeLeftSidewaysAndTheNextSceneHasItsButtonsBack)
     EXPECT_EQ(stop_btn.x(), usualPlace);
 }
 
+TEST(ControlBar, AReviewMonthsStoryBecomesARunOfStoriesThatCannotBeLeftSideways) {
+    Course course({"orgMode=ACA"});
+    course.openStep({.level = Level{2}, .month = 4, .review = ReviewChoice::ALL},
+                    "02_Musical_Story");
+    course.rig.tick(2);
+    ASSERT_TRUE(course.state.totalStory);
+    EXPECT_EQ(course.get("con_btn_set_mc.prev_btn.visible"), "false");
+    EXPECT_EQ(course.get("con_btn_set_mc.next_btn.visible"), "false");
+    EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
+}
+
+TEST(ControlBar, MovingIntoAReviewStepWithoutAChoiceReviewsAllThreeMonths) {
+    // The song asks whether to sing or dance, not which month: the role play next to it must not
+    // look for lines in the review month itself, which has none.
+    Course course({"orgMode=ACA"});
+    course.openStep({.level = Level{2}, .month = 4, .aniDance = AniDance::Ani}, "05_Story_Song");
+    ASSERT_EQ(course.state.reviewChoice, ReviewChoice::none);
+    course.forgetEvents();
+    // An academy shows no titles.
+    course.run("click con_btn_set_mc.prev_btn\n until 04_Role_Play 4 10\n tick 30");
+    EXPECT_EQ(course.state.reviewChoice, ReviewChoice::ALL);
+    EXPECT_THAT(course.tails("load", "Musical_Story"),
+                testing::Contains("Musical_Story_3_1_st.movie ok"));
+}
+
 TEST(ControlBar, OnlyTheDeviceWithARemoteShowsHints) {
     const auto hintsIn = [](const char* product, const char* scene, bool wholeRun = false) {
         ProbedCourse course({fmt::format("productType={}", product)});

@@ -106,6 +106,35 @@ TEST(Menus, TheCourseYearOfAnAcademyAndOfOthersReachesTheDayMenu) {
     }
 }
 
+TEST(Menus, TheSessionLogHearsTheDayAndTheContentMonthByKeyOrClickAndAgainAfterMain) {
+    ProbedCourse course({"productType=BtoB_device", "orgMode=ACA"});
+    course.openHome();
+    const auto dayReports = [&] {
+        std::vector<std::string> told;
+        for (const Request& request : course.rig.transport.requests) {
+            std::map<std::string, std::string> query(request.query.begin(), request.query.end());
+            if (query["op"] != "FtodayCurri") continue;
+            told.push_back(fmt::format("{} {} {} {} {}", query["lan"], query["level"],
+                                       query["month"], query["week"], query["day"]));
+        }
+        course.rig.transport.requests.clear();
+        return told;
+    };
+    // Menu month 5 of an academy is calendar month 7, which plays the content of month 6.
+    course.run(keys("2") + "click choice_step_mc.step_2_mc\n until Main 4 10\n" + keys("5E2E") +
+               "until Main 5 10");
+    dayReports();
+    course.run(keys("3") + "until Main 7 10");
+    EXPECT_THAT(dayReports(), testing::ElementsAre("eng 2 6 2 Day3"));
+    EXPECT_EQ(course.state.studyType, StudyType::day_A);
+    course.run(
+        "click con_btn_set_mc.main_btn\n until Main 5 10\n click day_set_mc.day_3\n"
+        "until Main 7 10");
+    EXPECT_THAT(dayReports(), testing::ElementsAre("eng 2 6 2 Day3"));
+    course.run("click con_btn_set_mc.main_btn\n until Main 5 10\n" + keys("6") + "until Main 7 10");
+    EXPECT_THAT(dayReports(), testing::ElementsAre("eng 2 6 2 All"));
+}
+
 TEST(Menus, AMonthAboveTheLimitIsLockedToThePointerAndToTheDigits) {
     struct Case {
         int limit;
@@ -233,6 +262,51 @@ TEST(Menus, TheHomeScreenAnswersTheRemote) {
     EXPECT_EQ(junior.get("choice_step_mc.frame"), "2");
     junior.run(keys("1E") + "tick 2");
     EXPECT_EQ(junior.place(), "Main 3");
+}
+
+TEST(Menus, AGuideShowsAloneAndClosingItLeavesTheCoursePanel) {
+    ProbedCourse course;
+    course.openHome();
+    course.run(keys("2"));
+    const auto panes = [&] {
+        return std::ranges::count(course.shell.clip.child("guide_close_btn").parent()->children(),
+                                  "sp", &Node::name);
+    };
+    const auto lastGuide = [&] { return course.events("load", "/guide/").back().what; };
+
+    course.run("click choice_step_mc.guide_step_1_btn\n tick 2");
+    EXPECT_THAT(lastGuide(),
+                testing::HasSubstr(course.state.rootFolader_ori + "/guide/step_1.jpg ok"));
+    EXPECT_TRUE(course.shows("guide_block_mc"));
+    EXPECT_FALSE(course.shows("choice_step_mc"));
+    // A second guide takes the place of the first.
+    course.run(keys("8") + "tick 2");
+    EXPECT_THAT(lastGuide(), testing::HasSubstr("/guide/step_2.jpg ok"));
+    EXPECT_EQ(panes(), 1);
+    course.run(keys("B") + "tick 1");
+    EXPECT_EQ(panes(), 0);
+    EXPECT_FALSE(course.shows("guide_block_mc"));
+    EXPECT_TRUE(course.shows("choice_step_mc"));
+    EXPECT_TRUE(course.shows("bg_mc"));
+
+    // Over the collection, too, the guide is all there is, and the course panel follows it.
+    course.run(keys("5") + "tick 3");
+    ASSERT_TRUE(course.shows("storage_mc"));
+    course.run(keys("7") + "tick 2");
+    EXPECT_FALSE(course.shows("storage_mc"));
+    course.run(keys("B") + "tick 1");
+    EXPECT_FALSE(course.shows("storage_mc"));
+    EXPECT_TRUE(course.shows("choice_step_mc"));
+    // Its digits are the course panel's again: 1 chooses the first level.
+    course.run(keys("1") + "until Main 4 10");
+
+    // After a week of the elementary course, the guides are that course's own.
+    ProbedCourse junior;
+    junior.openStepChoice({.level = Level::step(7)});
+    junior.clickBar("vovo_btn");
+    junior.run("until Main 3 10\n" + keys("7") + "tick 2");
+    EXPECT_THAT(junior.events("load", "/guide/").back().what,
+                testing::HasSubstr(junior.state.rootFolader_Ele + "/guide/step_1.jpg"));
 }
 
 /// Whether the text is a number after `stem` and before `tail`.

@@ -78,6 +78,42 @@ TEST(StepScenes, TheLoadingDisplayCoversAnOnlineMovieAndLeavesWithItsScene) {
     }
 }
 
+TEST(StepScenes, AStepChosenBeforeTheWeekDataIsInWaitsForIt) {
+    using namespace std::chrono_literals;
+    const auto chooseAtOnce = [](Course& course, const Fault& fault) {
+        course.openHome();
+        course.rig.transport.inject("data.xml", fault);
+        course.openStepChoice({.level = Level{2}});
+        course.chooseStep("03_Story_Words", {});
+        course.skipTitle();
+        course.rig.tick(2);
+    };
+
+    Course slow;
+    chooseAtOnce(slow, {.delay = 3s});
+    EXPECT_EQ(slow.shell.step(), nullptr);
+    EXPECT_EQ(slow.get("loading_mc.visible"), "true");
+    ASSERT_TRUE(slow.rig.runUntil([&] { return slow.shell.step() != nullptr; }, 300));
+    EXPECT_EQ(slow.get("loading_mc.visible"), "false");
+    // The words drill has its words: it shows them, rather than ending at once.
+    slow.rig.tick(60);
+    EXPECT_TRUE(slow.shell.isOn("03_Story_Words", 3));
+    EXPECT_NE(slow.shell.step(), nullptr);
+
+    // Data that fails keeps no step waiting.
+    Course failed;
+    chooseAtOnce(failed, {.fail = true});
+    EXPECT_TRUE(failed.shell.step() != nullptr || failed.shell.isOn("Main", 7));
+
+    // Left while it waits, the scene makes no step when the data comes after all.
+    Course left;
+    chooseAtOnce(left, {.delay = 3s});
+    left.run("click con_btn_set_mc.main_btn\n until Main 7 10\n tick 250");
+    EXPECT_TRUE(left.shell.isOn("Main", 7));
+    EXPECT_EQ(left.shell.step(), nullptr);
+    EXPECT_EQ(left.get("loading_mc.visible"), "false");
+}
+
 TEST(StepScenes, NoWayOutOfAnyFrameLeavesAKeyHandlerOrAStepBehind) {
     for (const Level level : {Level{1}, Level{2}, Level::step(5)}) {
         ProbedCourse course;
