@@ -145,7 +145,9 @@ TEST(Collection, TheMainButtonComesBackWithoutStartingTheNextItem) {
     EXPECT_FALSE(course.shows("choice_step_mc"));
 }
 
-TEST(Collection, ALevelChosenWhileTheListOpensLeavesItBehind) {
+TEST(Collection, EnterWhileTheListOpensStartsNothingUnseen) {
+    // The keys are the list's from the press that asks for it, so Enter neither chooses a level
+    // under the list nor starts an item before the list shows.
     for (const int ticksBefore : {0, 1}) {
         SCOPED_TRACE(ticksBefore);
         Course course;
@@ -153,8 +155,10 @@ TEST(Collection, ALevelChosenWhileTheListOpensLeavesItBehind) {
         course.run(
             "click lan_choice_mc.eng_btn\n click choice_step_mc.down_btn_set_mc.song_st_btn");
         course.rig.tick(ticksBefore);
-        course.run("key 13\n until Main 4 5\n tick 5");
-        EXPECT_TRUE(course.shell.isOn("Main", 4));
+        course.run("key 13\n tick 30");
+        EXPECT_TRUE(course.shell.isOn("Main", 3));
+        EXPECT_TRUE(course.shell.clip.find("storage_mc")->showing());
+        EXPECT_FALSE(course.state.inCollectionRun());
     }
 }
 
