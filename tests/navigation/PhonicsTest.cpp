@@ -290,6 +290,29 @@ TEST_F(PhonicsPackTest, ShowsItsProgressFileByFileAndHidesItOnAFailure) {
     EXPECT_FALSE(fs::exists(Folders{{}, documents.path}.resolve(phonicsMarker())));
 }
 
+TEST_F(PhonicsPackTest, ItsProgressCoversNoButtonOfThePopup) {
+    auto course = start([](Course& course) {
+        course.rig.transport.inject("Level2/Phonics_3_12",
+                                    {.stallAt = 0.5, .stall = std::chrono::seconds(5)});
+    });
+    open(*course);
+    ASSERT_TRUE(shows(*course, "phonics_loading_mc"));
+    const Rect progress = course->shell.clip.child("phonics_loading_mc").stageBounds();
+    const auto expectClear = [&](std::vector<std::string> buttons) {
+        buttons.push_back("exit_btn");
+        for (const std::string& button : buttons) {
+            const Node& shown = course->shell.clip.child("phonics_pop_mc." + button);
+            ASSERT_TRUE(shown.showing()) << button;
+            EXPECT_FALSE(shown.stageBounds().intersects(progress)) << button;
+        }
+    };
+    expectClear({"level_1", "level_2", "level_3", "level_4"});
+    course->run("click phonics_pop_mc.level_4");
+    std::vector<std::string> units{"back_btn"};
+    for (int n = 1; n <= 24; ++n) units.push_back(fmt::format("phonics_set_mc.btn_{}", n));
+    expectClear(units);
+}
+
 TEST_F(PhonicsPackTest, TheDriversStallHoldsEachLoadOfItsPartHalfway) {
     auto course = start();
     course->run("stall Level3/Phonics_3_12 2");
