@@ -181,6 +181,49 @@ TEST(MatchingGame, AShortListIsPlayedAndWordsThatReadAlikeArePairs) {
     table.expectEndIn(30);
 }
 
+TEST(MatchingGame, TheRowsStandBetweenTheCurtainsWithEvenMargins) {
+    const auto words =
+        "<word>apple</word><word>banana</word><word>pear</word><kor/><kor/><kor/>"
+        "<chi/><chi/><chi/>";
+    for (const bool shortList : {false, true}) {
+        SCOPED_TRACE(shortList ? "short list" : "full list");
+        std::optional<Table> made;
+        shortList ? made.emplace(Course::Choice{}, "data.xml", weekOf(words)) : made.emplace();
+        Table& table = *made;
+        const Rect left = table.shell.clip.child("mc.stage_mc.curtain_left").stageBounds();
+        const Rect right = table.shell.clip.child("mc.stage_mc.curtain_right").stageBounds();
+        const auto expectClear = [&](std::string_view moment) {
+            for (const char* kind : {"txt", "img"}) {
+                for (int k = 1; k <= 5; ++k) {
+                    const Clip& card = table.card(fmt::format("{}_{}", kind, k));
+                    if (!card.visible()) continue;
+                    const Rect box = card.stageBounds();
+                    EXPECT_FALSE(box.intersects(left) || box.intersects(right))
+                        << moment << ": card_" << kind << "_" << k << " at " << box.x;
+                }
+            }
+        };
+        table.run("tick 30");
+        expectClear("preview");
+        if (!shortList) {
+            // Between the curtains, and between every two cards of a row, the same space.
+            double edge = left.right();
+            std::vector<double> margins;
+            for (int k = 1; k <= 5; ++k) {
+                const Rect box = table.card(fmt::format("txt_{}", k)).stageBounds();
+                margins.push_back(box.x - edge);
+                edge = box.right();
+            }
+            margins.push_back(right.x - edge);
+            for (const double margin : margins) EXPECT_NEAR(margin, margins.front(), 1);
+            EXPECT_GE(margins.front(), 16);
+        }
+        table.awaitShuffle();
+        table.run("tick 30");
+        expectClear("dealt");
+    }
+}
+
 TEST(MatchingGame, EndsAtOnceWithoutWords) {
     Table table({}, "data.xml", weekOf(""));
     table.run("until Main 6 12");

@@ -381,6 +381,34 @@ TEST(Menus, NoPanelHidesTheButtonsOfAnother) {
                 testing::Contains("choice_step_set_mc.step_A_2"));
 }
 
+TEST(Menus, TheCaptionPopupUnfoldsOverTheCourseColumnAndNoHeadingPeeksOut) {
+    ProbedCourse course;
+    course.openHome();
+    // The popup's box is what it holds besides the veil over the screen.
+    const auto& inside = course.shell.clip.clip("lan_choice_mc").children();
+    const auto box =
+        std::ranges::find_if(inside, [](const Node* node) { return node->name().empty(); });
+    ASSERT_NE(box, inside.end());
+    std::vector<Rect> unfolding;
+    for (int frame = 1; frame <= 9; ++frame, course.rig.tick(1)) {
+        unfolding.push_back((*box)->stageBounds());
+    }
+
+    // The level buttons, once they have come in, mark the column.
+    course.rig.tick(40);
+    const Clip& panel = course.shell.clip.clip("choice_step_mc");
+    Rect column = panel.child("step_1_mc").stageBounds();
+    for (int n = 2; n <= 10; ++n) {
+        const Node& level = panel.child(fmt::format("step_{}_mc", n));
+        if (level.showing()) column = column.united(level.stageBounds());
+    }
+    for (std::size_t frame = 0; frame < unfolding.size(); ++frame) {
+        SCOPED_TRACE(frame + 1);
+        EXPECT_NEAR(unfolding[frame].x, column.x, 2);
+        EXPECT_NEAR(unfolding[frame].right(), column.right(), 2);
+    }
+}
+
 TEST(Menus, AStillMenuDrawsNothing) {
     ProbedCourse course({"productType=BtoB_device"});
     const auto settles = [&](std::string_view screen) {

@@ -263,7 +263,7 @@ TEST_F(PhonicsPackTest, IsCopiedOnceWithItsMarkerLast) {
     EXPECT_EQ(course->tails("load", ""), std::vector<std::string>{"check.pngcheck.png ok"});
 }
 
-TEST_F(PhonicsPackTest, ShowsItsProgressFileByFileAndHidesItOnAFailure) {
+TEST_F(PhonicsPackTest, ShowsItsProgressFileByFileOverNoButtonAndHidesItOnAFailure) {
     auto course = start([](Course& course) {
         course.rig.transport.inject("Level3/Phonics_3_12",
                                     {.stallAt = 0.5, .stall = std::chrono::seconds(5)});
@@ -280,8 +280,22 @@ TEST_F(PhonicsPackTest, ShowsItsProgressFileByFileAndHidesItOnAFailure) {
         course->run(fmt::format("shot {}/phonics_download.png", folder));
     }
 
-    // A second opening while it runs starts nothing more.
-    course->run("click phonics_pop_mc.level_1\n click phonics_pop_mc.back_btn");
+    // It leaves every button of the popup free, and a second opening starts nothing more.
+    const Rect progress = course->shell.clip.child("phonics_loading_mc").stageBounds();
+    const auto expectFree = [&](std::vector<std::string> buttons) {
+        buttons.push_back("exit_btn");
+        for (const std::string& button : buttons) {
+            const Node& shown = course->shell.clip.child("phonics_pop_mc." + button);
+            ASSERT_TRUE(shown.showing()) << button;
+            EXPECT_FALSE(shown.stageBounds().intersects(progress)) << button;
+        }
+    };
+    expectFree({"level_1", "level_2", "level_3", "level_4"});
+    course->run("click phonics_pop_mc.level_1");
+    std::vector<std::string> units{"back_btn"};
+    for (int n = 1; n <= 24; ++n) units.push_back(fmt::format("phonics_set_mc.btn_{}", n));
+    expectFree(units);
+    course->run("click phonics_pop_mc.back_btn");
     EXPECT_EQ(course->events("load", "loadDir").size(), 1U);
 
     course->rig.transport.inject("Level3/Phonics_3_34", {.fail = true});

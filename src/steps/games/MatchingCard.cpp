@@ -68,7 +68,9 @@ void MatchingCard::showDeal(Point from, Point pile) {
     const auto draw = [this, from, pile](int frame) {
         const Point gathered = between(from, pile, progress(frame, stretchFrames));
         const Point at = between(gathered, clip.position(), progress(frame, 2 * stretchFrames));
-        mc.setPosition({at.x - clip.x(), at.y - clip.y()});
+        // The face moves inside the card, which stands scaled on the table.
+        const Pose& card = clip.pose();
+        mc.setPosition({(at.x - card.x) / card.scaleX, (at.y - card.y) / card.scaleY});
     };
     draw(0);
     dealing = clip.onEnterFrame(
