@@ -5,13 +5,23 @@
 # Uses bin, content, cache, work and pids of window-bench, and the helpers of session.sh.
 
 big=1920x1080
-# The week-2 story of the first month, made five minutes long: a pass is its sample, played 13 times.
-long_story=contents_TOTAL/contents_BtoC_T_st/Level_2/Month_3/3-12/04_Musical_Story_2/Musical_Story_3_2
+# The week-2 story of the first month, made five minutes long: its sample, played 13 times.
+long_story=contents_TOTAL/contents_BtoC_T_st/Level_2/Month_3/3-12/04_Musical_Story_2
+long_story+=/Musical_Story_3_2
 long_week=contents_TOTAL/contents_BtoC_T/Level_2/Month_3/3-12/data.xml
 passes=13
+long_video=$cache/story-long-1500k.flv
+long_movie=$cache/story-long.movie
+# Where the program's clock puts the tones, against the sentences; the second of the first
+# sentence; the seconds of a pass.
+long_timing=$cache/story-long.timing
 # Captions count from this second of the story on.
 after=299.8
 beep=3000 # Hz, a tone that marks each sentence's first frame in the sound
+band="bandpass=f=$beep:width_type=q:width=10"
+# Only the pixels that are white, as the letters of a caption are, stay lit.
+white="lutrgb=r='if(gt(val,235),255,0)':g='if(gt(val,235),255,0)':b='if(gt(val,235),255,0)'"
+white+=",format=gray,lut=y='if(gt(val,225),255,0)'"
 
 # to_screen X Y: where a point of the stage is on the big screen.
 to_screen() {
@@ -23,16 +33,28 @@ to_screen() {
 tap() { click $(to_screen "$1" "$2"); }
 see() { until_colour "$1" $(to_screen "$2" "$3") "$4" "$5" "$6"; }
 
+# walk NAME X Y WEEK_X R G B: from the home screen, through the course at X, Y, its first month
+# and the week at WEEK_X, to the steps of its first day, whose panel shows that colour.
+walk() {
+    tap "$2" "$3"
+    see "$1-months" 175 250 229 244 232
+    tap 240 255
+    see "$1-weeks" 250 770 61 155 233
+    tap "$4" 712
+    see "$1-days" 560 650 255 200 61
+    tap 213 390
+    see "$1-steps" 560 650 "$5" "$6" "$7"
+}
+
 # A stretch of the frame log: measured WHAT FROM, at its end.
 measured() { echo "$1|$2|$EPOCHREALTIME" >>"$work/stretches"; }
 
 # make_long_story: the video and its movie, in the cache. The sentences keep their timings in
 # every pass, and a short tone at each first frame lets the sound be found in a recording.
 make_long_story() {
-    local video=$cache/story-long-1500k.flv movie=$cache/story-long.movie
-    local source=$content/$long_story
-    if [ -s "$video" ] && [ -s "$video.delay" ] && [ -s "$movie" ] && [ "$video" -nt "$source.flv" ] &&
-        [ "$movie" -nt "${source}_st.movie" ]; then
+    local video=$long_video movie=$long_movie source=$content/$long_story
+    if [ -s "$video" ] && [ -s "$movie" ] && [ -s "$long_timing" ] &&
+        [ "$video" -nt "$source.flv" ] && [ "$movie" -nt "${source}_st.movie" ]; then
         return
     fi
     echo "window-bench: making the five-minute story in $cache" >&2
@@ -93,21 +115,24 @@ make_long_story() {
                     sum += best - due; m++
                 }
                 # The delay, the second of the first sentence, and the seconds of a pass.
-                printf "%.4f %.4f %.4f\n", sum / m, f[1] / 30, l / 30 }' >"$video.delay" ||
+                printf "%.4f %.4f %.4f\n", sum / m, f[1] / 30, l / 30 }' >"$long_timing.new" ||
         fail "the five-minute story's tones were not all found"
     mv "$movie.new" "$movie"
     mv "$video.new" "$video"
+    mv "$long_timing.new" "$long_timing"
 }
 
 # onsets FILE START: the seconds at which a tone begins, counting its samples from START on.
 onsets() {
-    local peak
-    peak=$(ffmpeg -hide_banner -nostdin -i "$1" -map 0:a -af "bandpass=f=$beep:width_type=q:width=10,volumedetect" \
-        -f null - 2>&1 | sed -n 's/.*max_volume: \(-\?[0-9.]*\) dB.*/\1/p')
+    local peak quiet
+    peak=$(ffmpeg -hide_banner -nostdin -i "$1" -map 0:a -af "$band,volumedetect" -f null - 2>&1 |
+        sed -n 's/.*max_volume: \(-\?[0-9.]*\) dB.*/\1/p')
     [ -n "$peak" ] || return 1
+    quiet=$(awk -v p="$peak" 'BEGIN { print p - 12 }')
     ffmpeg -hide_banner -nostdin -i "$1" -map 0:a \
-        -af "asetpts=N/SR/TB,bandpass=f=$beep:width_type=q:width=10,silencedetect=n=$(awk -v p="$peak" 'BEGIN { print p - 12 }')dB:d=0.3" \
-        -f null - 2>&1 | awk -v start="$2" '/silence_end/ { for (i = 1; i <= NF; i++) if ($i == "silence_end:") printf "%.4f\n", start + $(i + 1) }'
+        -af "asetpts=N/SR/TB,$band,silencedetect=n=${quiet}dB:d=0.3" -f null - 2>&1 |
+        awk -v start="$2" '/silence_end/ {
+            for (i = 1; i <= NF; i++) if ($i == "silence_end:") printf "%.4f\n", start + $(i + 1) }'
 }
 
 # The row of one stretch of the frame log: the 99th percentile of the frames that drew anything,
@@ -147,19 +172,20 @@ offsets() {
                  END { printf "%.6f", least }')
     onsets "$work/$1-sound.mkv" "$heard" >"$work/$1-tones"
     # The picture: each frame on which the line turns white with text.
-    ffmpeg -nostdin -loglevel quiet -copyts -i "$work/$1-line.mkv" -vf \
-        "lutrgb=r='if(gt(val,235),255,0)':g='if(gt(val,235),255,0)':b='if(gt(val,235),255,0)',format=gray,lut=y='if(gt(val,225),255,0)',signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=-" \
-        -f null - | awk '
-            /^frame/ { split($2, p, ":"); t = p[2] / 1000 }
-            /YAVG/ { split($0, v, "="); on = v[2] > 5; if (on && seen && !was) printf "%.4f\n", t; was = on; seen = 1 }' \
-        >"$work/$1-captions"
-    awk -v from="$2" -v delay="$(cut -d ' ' -f 1 "$cache/story-long-1500k.flv.delay")" '
+    ffmpeg -nostdin -loglevel quiet -copyts -i "$work/$1-line.mkv" \
+        -vf "$white,signalstats,metadata=print:key=lavfi.signalstats.YAVG:file=-" -f null - |
+        awk '/^frame/ { split($2, p, ":"); t = p[2] / 1000 }
+             /YAVG/ {
+                 split($0, v, "="); on = v[2] > 5
+                 if (on && seen && !was) printf "%.4f\n", t
+                 was = on; seen = 1 }' >"$work/$1-captions"
+    awk -v from="$2" -v delay="$(cut -d ' ' -f 1 "$long_timing")" '
         FNR == NR { tone[++n] = $1; next }
         $1 >= from {
             best = ""
             for (i = 1; i <= n; i++) if (best == "" || (tone[i] - $1)^2 < (best - $1)^2) best = tone[i]
             if (best != "" && (best - $1)^2 < 1) printf "%.2f\n", 30 * ($1 - best + delay)
-            else printf "window-bench: a caption at %.3f had no tone within a second\n", $1 > "/dev/stderr"
+            else printf "window-bench: no tone within a second of the caption at %.3f\n", $1 >"/dev/stderr"
         }' "$work/$1-tones" "$work/$1-captions"
 }
 
@@ -176,15 +202,17 @@ caption_row() {
 
 measure_big_screen() {
     make_long_story
-    cp "$cache/story-long-1500k.flv" "$work/content/$long_story.flv.new"
-    cp "$cache/story-long.movie" "$work/content/${long_story}_st.movie.new"
+    # New files in place of the links, which lead to the content that the trees were linked from.
+    cp "$long_video" "$work/content/$long_story.flv.new"
+    cp "$long_movie" "$work/content/${long_story}_st.movie.new"
     mv "$work/content/$long_story.flv.new" "$work/content/$long_story.flv"
     mv "$work/content/${long_story}_st.movie.new" "$work/content/${long_story}_st.movie"
     # Its captions, too, are its lines again in every pass.
     awk -v passes="$passes" '
         /<Musical_Story>/ && ++stories == 2 { inside = 1; print; next }
         inside && /<\/Musical_Story>/ {
-            for (s = 1; s <= runs; s++) for (p = 0; p < passes; p++) for (i = first[s]; i <= last[s]; i++) print line[i]
+            for (s = 1; s <= runs; s++) for (p = 0; p < passes; p++)
+                for (i = first[s]; i <= last[s]; i++) print line[i]
             inside = 0; print; next
         }
         inside {
@@ -208,14 +236,7 @@ measure_big_screen() {
     see big-level-menu 160 250 255 226 223
 
     local from=$EPOCHREALTIME
-    tap 506 310
-    see big-month-menu 175 250 229 244 232
-    tap 240 255
-    see big-week-popup 250 770 61 155 233
-    tap 433 712
-    see big-day-menu 560 650 255 200 61
-    tap 213 390
-    see big-step-choice 560 650 155 123 232
+    walk big 506 310 433 155 123 232
     measured "menu transitions" "$from"
 
     tap 507 290
@@ -233,14 +254,7 @@ measure_big_screen() {
 
     tap 47 38
     see big-level-menu-again 160 250 255 226 223
-    tap 197 560
-    see big-elementary-months 175 250 229 244 232
-    tap 240 255
-    see big-elementary-weeks 250 770 61 155 233
-    tap 433 712
-    see big-elementary-days 560 650 255 200 61
-    tap 213 390
-    see big-elementary-steps 560 650 255 111 97
+    walk big-elementary 197 560 433 255 111 97
     from=$EPOCHREALTIME
     tap 507 290
     sleep 13
@@ -260,14 +274,7 @@ measure_big_screen() {
     # The five-minute story, with one busy loop per core beside it, at the same priority.
     tap 57 132
     see big-level-menu-last 160 250 255 226 223
-    tap 506 310
-    see big-month-menu-again 175 250 229 244 232
-    tap 240 255
-    see big-week-popup-again 250 770 61 155 233
-    tap 614 712
-    see big-day-menu-again 560 650 255 200 61
-    tap 213 390
-    see big-step-choice-again 560 650 155 123 232
+    walk big-week-2 506 310 614 155 123 232
     local busy=()
     for _ in $(seq "$(nproc)"); do
         { while :; do :; done; } &
@@ -276,24 +283,26 @@ measure_big_screen() {
     pids+=("${busy[@]}")
     local played=$EPOCHREALTIME
     tap 507 290
-    local pass
-    pass=$(cut -d ' ' -f 3 "$cache/story-long-1500k.flv.delay")
-    record "$(awk -v p="$pass" 'BEGIN { print p + 4 }')" start
+    local pass span
+    pass=$(cut -d ' ' -f 3 "$long_timing")
+    span=$(awk -v p="$pass" 'BEGIN { print p + 4 }')
+    record "$span" start
     # The last pass, from a second before it begins.
     sleep "$(awk -v from="$played" -v now="$EPOCHREALTIME" -v p="$pass" -v n="$passes" \
         'BEGIN { s = (n - 1) * p - 1 - (now - from); print (s > 0 ? s : 0) }')"
-    record "$(awk -v p="$pass" 'BEGIN { print p + 4 }')" end
+    record "$span" end
     kill "${busy[@]}"
-    kill -0 "$app" 2>/dev/null || fail "the course ended during the long story: $(tail -n 3 "$work/big.log")"
+    kill -0 "$app" 2>/dev/null ||
+        fail "the course ended during the long story: $(tail -n 3 "$work/big.log")"
     tap 1231 38
     wait "$app" || fail "the course exited with $?: $(tail -n 3 "$work/big.log")"
 
     while IFS='|' read -r what from to; do frame_row "$what" "$from" "$to"; done <"$work/stretches"
-    caption_row "caption against sound, first 30 s, cores busy" start 0 "-"
+    caption_row "caption against sound at the start, cores busy" start 0 "-"
     # The story's second 0 on the wall clock is that of its first tone, less the tone's second.
-    local zero
-    zero=$(awk -v t="$(head -n 1 "$work/start-tones")" -v first="$(cut -d ' ' -f 2 "$cache/story-long-1500k.flv.delay")" \
-        'BEGIN { printf "%.3f", t - first }')
-    caption_row "caption against sound after 5 min, cores busy" end "$(awk -v z="$zero" -v after="$after" 'BEGIN { printf "%.3f", z + after }')" \
+    local counted
+    counted=$(awk -v t="$(head -n 1 "$work/start-tones")" -v first="$(cut -d ' ' -f 2 "$long_timing")" \
+        -v after="$after" 'BEGIN { printf "%.3f", t - first + after }')
+    caption_row "caption against sound after 5 min, cores busy" end "$counted" \
         "within 2 frames"
 }
