@@ -49,6 +49,16 @@ walk() {
 # A stretch of the frame log: measured WHAT FROM, at its end.
 measured() { echo "$1|$2|$EPOCHREALTIME" >>"$work/stretches"; }
 
+# play WHAT X Y NAME X Y R G B: opens the step at the first X, Y, waits for the colour at the
+# second, and measures eight seconds of it.
+play() {
+    tap "$2" "$3"
+    see "$4" "$5" "$6" "$7" "$8" "$9"
+    local from=$EPOCHREALTIME
+    sleep 8
+    measured "$1" "$from"
+}
+
 # make_long_story: the video and its movie, in the cache. The sentences keep their timings in
 # every pass, and a short tone at each first frame lets the sound be found in a recording.
 make_long_story() {
@@ -239,18 +249,11 @@ measure_big_screen() {
     walk big 506 310 433 155 123 232
     measured "menu transitions" "$from"
 
-    tap 507 290
-    see big-story 640 775 88 133 112
-    from=$EPOCHREALTIME
-    sleep 8
-    measured "a story with captions" "$from"
+    play "a story with captions" 507 290 big-story 640 775 88 133 112
     tap 115 39
     see big-steps-again 560 650 155 123 232
-    tap 243 518
-    sleep 2
-    from=$EPOCHREALTIME
-    sleep 8
-    measured "a story-and-play song" "$from"
+    # The pause button of the control bar shows once it plays.
+    play "a story-and-play song" 243 518 big-song 285 39 255 111 97
 
     tap 47 38
     see big-level-menu-again 160 250 255 226 223

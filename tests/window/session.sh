@@ -15,7 +15,7 @@ trap session_end EXIT
 # starts another, and the new one is used from then on.
 start_display() {
     screen=${1:-1280x800}
-    local told=$work/display.$((${#pids[@]}))
+    local told=$work/display.${#pids[@]}
     mkfifo "$told"
     Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$told" >>"$work/xvfb.log" 2>&1 &
     pids+=($!)
