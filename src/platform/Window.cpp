@@ -9,7 +9,10 @@
 #include <QWindow>
 #include <QtEvents>
 #include <array>
+#include <cerrno>
+#include <cstring>
 
+#include "platform/Diagnostics.h"
 #include "platform/Runtime.h"
 
 namespace vovo {
@@ -51,6 +54,36 @@ Qt::EnterKeyType enterKeyOf(Keyboard::ReturnKey returnKey) {
                                Qt::EnterKeyNext, Qt::EnterKeySearch};
     return types.at(static_cast<std::size_t>(returnKey));
 }
+
+/// For measuring, while VOVO_FRAME_TIMES names a file: each wake adds a line to it, with the moment
+/// it began (seconds since 1970), how long the frame took to make, from the client's run to the
+/// end of the flush to the window system (milliseconds), the client's frame rate, and whether
+/// anything was drawn.
+class FrameLog {
+public:
+    FrameLog() {
+        const QByteArray path = qgetenv("VOVO_FRAME_TIMES");
+        if (path.isEmpty()) return;
+        file.reset(std::fopen(path.constData(), "w"));
+        if (!file) diagnose("{}: {}", path.constData(), std::strerror(errno));
+    }
+
+    bool on() const { return file != nullptr; }
+
+    void add(std::chrono::system_clock::time_point began, std::chrono::steady_clock::duration took,
+             double frameRate, bool drew) {
+        const std::chrono::duration<double> since = began.time_since_epoch();
+        const std::chrono::duration<double, std::milli> making = took;
+        fmt::print(file.get(), "{:.6f} {:.3f} {:g} {:d}\n", since.count(), making.count(),
+                   frameRate, drew);
+    }
+
+private:
+    struct Close {
+        void operator()(std::FILE* open) const { std::fclose(open); }
+    };
+    std::unique_ptr<std::FILE, Close> file;
+};
 
 }  // namespace
 
@@ -142,8 +175,13 @@ private:
     }
 
     void wake() {
+        const auto began = std::chrono::steady_clock::now();
         alarm.start(std::chrono::ceil<std::chrono::milliseconds>(client->run()));
-        present({});
+        const bool drew = present({});
+        if (frames.on()) {
+            const auto took = std::chrono::steady_clock::now() - began;
+            frames.add(std::chrono::system_clock::now() - took, took, client->frameRate(), drew);
+        }
         const auto shape = client->wantsHandCursor() ? Qt::PointingHandCursor : Qt::ArrowCursor;
         if (cursor().shape() != shape) setCursor(shape);
         if (const auto wanted = client->keyboard(); std::exchange(keyboard, wanted) != wanted) {
@@ -152,8 +190,9 @@ private:
         }
     }
 
-    void present(QRegion region) {
-        if (!isExposed()) return;
+    /// Whether anything was drawn.
+    bool present(QRegion region) {
+        if (!isExposed()) return false;
         if (store.size() != size()) {
             store.resize(size());
             region = QRect({}, size());
@@ -164,7 +203,7 @@ private:
         for (const QRect& changed : client->changes({pixels.width(), pixels.height()})) {
             region += toPoints.mapRect(QRectF(changed)).toAlignedRect();
         }
-        if (region.isEmpty()) return;
+        if (region.isEmpty()) return false;
 
         store.beginPaint(region);
         {
@@ -174,6 +213,7 @@ private:
         }
         store.endPaint();
         store.flush(region);
+        return true;
     }
 
     Signal<>& closeRequested;
@@ -181,6 +221,7 @@ private:
     QBackingStore store{this};
     QTimer alarm;
     std::optional<Keyboard> keyboard;
+    FrameLog frames;
 };
 
 Window::Window(const std::string& title, PixelSize size)

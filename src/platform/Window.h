@@ -20,6 +20,8 @@ public:
 
     /// Does what is due, and tells how long it can be left alone.
     virtual Time run() = 0;
+    /// Frames a second, as it runs now.
+    virtual double frameRate() const = 0;
     virtual QRegion changes(PixelSize size) = 0;
     virtual void paint(QPainter& painter, const QRegion& region) = 0;
 

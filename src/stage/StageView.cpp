@@ -12,6 +12,10 @@ Time StageView::run() {
     return std::max(Time{}, stage.nextDue() - stage.platform.clock.now());
 }
 
+double StageView::frameRate() const {
+    return stage.frameRate();
+}
+
 QRegion StageView::changes(PixelSize size) {
     return renderer.update(size);
 }

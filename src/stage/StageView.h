@@ -11,6 +11,7 @@ public:
     explicit StageView(Stage& stage) : stage(stage), renderer(stage) {}
 
     Time run() override;
+    double frameRate() const override;
     QRegion changes(PixelSize size) override;
     void paint(QPainter& painter, const QRegion& region) override;
     void pointer(const PointerInput& input) override;

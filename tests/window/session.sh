@@ -11,14 +11,16 @@ session_end() {
 }
 trap session_end EXIT
 
-# start_display [WIDTHxHEIGHT]: an X server on a free display, which it tells.
+# start_display [WIDTHxHEIGHT]: an X server on a free display, which it tells. Called again, it
+# starts another, and the new one is used from then on.
 start_display() {
     screen=${1:-1280x800}
-    mkfifo "$work/display"
-    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
+    local told=$work/display.${#pids[@]}
+    mkfifo "$told"
+    Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$told" >>"$work/xvfb.log" 2>&1 &
     pids+=($!)
     local number
-    read -r -t 20 number <"$work/display" || { cat "$work/xvfb.log" >&2; fail "no X server"; }
+    read -r -t 20 number <"$told" || { cat "$work/xvfb.log" >&2; fail "no X server"; }
     export DISPLAY=:$number
 }
 
