@@ -40,9 +40,20 @@ void CaptionOverlay::FsBoxPosiotion() {
     const Language language = movie.nowLan();
     TextField& text = captions.textOf(language);
     const CaptionLayout& layout = captionLayout[language];
-    const CaptionPlace& place = text.numLines() == 2 ? layout.L1 : layout.L2;
+    const int lines = language == Language::chi ? 1 : text.numLines();
+    CaptionPlace place = lines == 2 ? layout.L1 : layout.L2;
+    // From the places of one line, a longer caption would run off the bottom of the screen: it
+    // rises from those of two by its further lines, and the box grows to keep the screen's foot.
+    double rise = 0;
+    if (lines > 2) {
+        rise = text.textHeight() * (lines - 2) / lines;
+        place = {layout.L1.text_y - rise, layout.L1.black_box - rise};
+    }
     if (language != Language::chi) text.setY(place.text_y);
     black_box.setY(place.black_box);
+    // Its foot stays where that of two lines is.
+    const double foot = black_box.localBounds().bottom();
+    black_box.setScale(1, (foot + rise) / foot);
     FsBoxVisibleCheckEnter();
 }
 
