@@ -15,6 +15,7 @@ public:
 
 private:
     bool opaque() const override;
+    void prepare(Preparation& preparation) const override;
     void paint(Canvas& canvas) const override;
 
     PictureLook look;

@@ -1,6 +1,9 @@
 #include "stage/Canvas.h"
 
+#include <atomic>
 #include <cmath>
+
+#include "platform/Parallel.h"
 
 namespace vovo {
 namespace {
@@ -20,9 +23,58 @@ PixelSize roundedUp(PixelSize size, const Rect& box) {
 
 }  // namespace
 
-PixelSize Canvas::pixelsOf(const Rect& box) const {
+PixelSize pixelsOf(const Transform& toScreen, const Rect& box) {
     return {toPixels(box.width * std::hypot(toScreen.a, toScreen.b)),
             toPixels(box.height * std::hypot(toScreen.c, toScreen.d))};
+}
+
+Pictures::Key Pictures::keyOf(std::uint64_t identity, PixelSize size) {
+    return {identity, quint64(size.width) << 32 | quint64(size.height)};
+}
+
+void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
+                    PixelSize& lastSize, const Rasterizer& rasterizer) {
+    if (box.width <= 0 || box.height <= 0) return;
+    PixelSize size = pixelsOf(toScreen, box);
+    const Key drawnAs = keyOf(identity, size);
+    const PixelSize before = std::exchange(lastSize, size);
+    if (drawn.contains(drawnAs)) return;
+    const bool settled = before == size || before == PixelSize{};
+    if (!settled && !kept.contains(keyOf(identity, size))) size = roundedUp(size, box);
+
+    const Key key = keyOf(identity, size);
+    if (const Picture* found = kept.object(key)) {
+        drawn.emplace(drawnAs, *found);
+        return;
+    }
+    const auto same = std::ranges::find(missing, key, &Missing::key);
+    if (same != missing.end()) {
+        same->drawnAs.push_back(drawnAs);
+    } else {
+        missing.push_back({key, size, rasterizer(), {}, {drawnAs}});
+    }
+}
+
+void Pictures::make() {
+    if (missing.empty()) return;
+    std::atomic<std::size_t> next = 0;
+    inParallel(static_cast<int>(missing.size()), [this, &next](int) {
+        for (std::size_t i = next++; i < missing.size(); i = next++) {
+            missing[i].made = missing[i].rasterize(missing[i].size);
+        }
+    });
+    for (Missing& picture : missing) {
+        for (const Key& drawnAs : picture.drawnAs) drawn.emplace(drawnAs, picture.made);
+        const qsizetype bytes = picture.made.image().sizeInBytes();
+        kept.insert(picture.key, new Picture(std::move(picture.made)), bytes);
+    }
+    missing.clear();
+}
+
+const Picture* Pictures::find(std::uint64_t identity, const Transform& toScreen,
+                              const Rect& box) const {
+    const auto found = drawn.find(keyOf(identity, pixelsOf(toScreen, box)));
+    return found == drawn.end() ? nullptr : &found->second;
 }
 
 void Canvas::draw(const Picture& picture, const Rect& box, bool smooth) {
@@ -42,21 +94,9 @@ void Canvas::draw(const Picture& picture, const Rect& box, bool smooth) {
     }
 }
 
-void Canvas::drawCached(std::uint64_t identity, const Rect& box, PixelSize& lastSize,
-                        const std::function<Picture(PixelSize)>& rasterize) {
+void Canvas::drawPicture(std::uint64_t identity, const Rect& box) {
     if (box.width <= 0 || box.height <= 0) return;
-    const auto keyOf = [identity](PixelSize size) {
-        return std::pair<quint64, quint64>(identity, quint64(size.width) << 32 | size.height);
-    };
-    PixelSize size = pixelsOf(box);
-    const PixelSize before = std::exchange(lastSize, size);
-    const bool settled = before == size || before == PixelSize{};
-    if (!settled && !cache.contains(keyOf(size))) size = roundedUp(size, box);
-
-    if (const Picture* kept = cache.object(keyOf(size))) return draw(*kept, box, true);
-    const Picture made = rasterize(size);
-    cache.insert(keyOf(size), new Picture(made), made.image().sizeInBytes());
-    draw(made, box, true);
+    if (const Picture* picture = pictures.find(identity, toScreen, box)) draw(*picture, box, true);
 }
 
 QPainterPath outlineOf(const ShapeLook& shape) {

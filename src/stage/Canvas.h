@@ -1,37 +1,97 @@
-// What a node paints on. Only this layer's sources include it.
+// What a node paints on, and what it makes ready for that. Only this layer's sources include it.
 #pragma once
 
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
+#include <unordered_map>
 
 #include "stage/Symbol.h"
 
 namespace vovo {
 
-/// Pictures made for one size on the screen. The least recently used go when it is full.
-using RasterCache = QCache<std::pair<quint64, quint64>, Picture>;
+/// How many of the screen's pixels `box` takes, drawn through `toScreen`.
+PixelSize pixelsOf(const Transform& toScreen, const Rect& box);
 
+/// Pictures made for one size on the screen, kept between frames, and those that the frame being
+/// made draws. They are all found or made before its painting begins, so that painting only reads.
+class Pictures {
+public:
+    /// Makes a picture for a size, on any thread.
+    using Rasterize = std::function<Picture(PixelSize)>;
+    /// Called on the main thread for a picture that is missing.
+    using Rasterizer = std::function<Rasterize()>;
+
+    explicit Pictures(qsizetype mostBytes) : kept(mostBytes) {}
+
+    /// Finds, or has `rasterizer` make, the picture for `box` as `toScreen` shows it. `lastSize` is
+    /// the node's memory of its size: while that changes, a few sizes serve for all.
+    void need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
+              PixelSize& lastSize, const Rasterizer& rasterizer);
+    /// Makes the pictures that were missing, on several threads.
+    void make();
+    /// What `need` found for the same box, or null.
+    const Picture* find(std::uint64_t identity, const Transform& toScreen, const Rect& box) const;
+    /// Lets go of the frame's pictures; those kept stay.
+    void frameDone() { drawn.clear(); }
+
+private:
+    using Key = std::pair<quint64, quint64>;
+    struct KeyHash {
+        std::size_t operator()(const Key& key) const { return qHash(key); }
+    };
+    struct Missing {
+        Key key;
+        PixelSize size;
+        Rasterize rasterize;
+        Picture made{};
+        std::vector<Key> drawnAs{};
+    };
+
+    static Key keyOf(std::uint64_t identity, PixelSize size);
+
+    QCache<Key, Picture> kept;
+    /// By the size that each is drawn at, which may differ from the one it was made for.
+    std::unordered_map<Key, Picture, KeyHash> drawn;
+    std::vector<Missing> missing;
+};
+
+/// Given to a node before a frame is painted, on the main thread.
+class Preparation {
+public:
+    Preparation(Pictures& pictures, const Transform& toScreen)
+        : pictures(pictures), toScreen(toScreen) {}
+
+    PixelSize pixelsOf(const Rect& box) const { return vovo::pixelsOf(toScreen, box); }
+    /// Makes sure that `Canvas::drawPicture` finds a picture for `box`.
+    void needPicture(std::uint64_t identity, const Rect& box, PixelSize& lastSize,
+                     const Pictures::Rasterizer& rasterizer) {
+        pictures.need(identity, toScreen, box, lastSize, rasterizer);
+    }
+
+private:
+    Pictures& pictures;
+    Transform toScreen;
+};
+
+/// Given to a node to paint a band of the screen. The bands are painted on several threads at
+/// once, so painting changes nothing.
 class Canvas {
 public:
-    Canvas(QPainter& painter, RasterCache& cache, const Transform& toScreen)
-        : painter(painter), cache(cache), toScreen(toScreen) {}
+    Canvas(QPainter& painter, const Pictures& pictures, const Transform& toScreen)
+        : painter(painter), pictures(pictures), toScreen(toScreen) {}
 
     /// Set to the node's own coordinates.
     QPainter& painter;
 
-    /// How many of the screen's pixels `box` takes.
-    PixelSize pixelsOf(const Rect& box) const;
     /// Copies pixel for pixel where it can.
     void draw(const Picture& picture, const Rect& box, bool smooth);
-    /// Draws what `rasterize` makes, and keeps it. `lastSize` is the node's memory of its size:
-    /// while that changes, a few sizes serve for all.
-    void drawCached(std::uint64_t identity, const Rect& box, PixelSize& lastSize,
-                    const std::function<Picture(PixelSize)>& rasterize);
+    /// What `Preparation::needPicture` made ready for this box.
+    void drawPicture(std::uint64_t identity, const Rect& box);
 
 private:
-    RasterCache& cache;
+    const Pictures& pictures;
     Transform toScreen;
 };
 

@@ -5,9 +5,14 @@
 
 namespace vovo {
 
+void Drawing::prepare(Preparation& preparation) const {
+    preparation.needPicture(look.svg->identity(), localBounds(), lastSize, [this] {
+        return [svg = look.svg](PixelSize size) { return svg->rasterize(size); };
+    });
+}
+
 void Drawing::paint(Canvas& canvas) const {
-    canvas.drawCached(look.svg->identity(), localBounds(), lastSize,
-                      [this](PixelSize size) { return look.svg->rasterize(size); });
+    canvas.drawPicture(look.svg->identity(), localBounds());
 }
 
 }  // namespace vovo

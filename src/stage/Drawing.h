@@ -12,6 +12,7 @@ public:
     Rect localBounds() const override { return {0, 0, look.width, look.height}; }
 
 private:
+    void prepare(Preparation& preparation) const override;
     void paint(Canvas& canvas) const override;
 
     DrawingLook look;

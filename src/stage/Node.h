@@ -13,6 +13,7 @@ namespace vovo {
 
 class Canvas;
 class Clip;
+class Preparation;
 class Shape;
 class Stage;
 
@@ -127,6 +128,9 @@ private:
     virtual Rect paintBounds() const { return localBounds(); }
     /// It fills `localBounds` so that nothing below shows.
     virtual bool opaque() const { return false; }
+    /// Makes, on the main thread, what `paint` draws. Painting then reads only, since the bands of
+    /// the screen are painted on several threads at once.
+    virtual void prepare(Preparation&) const {}
     virtual void paint(Canvas&) const {}
     virtual Clip* asClip() { return nullptr; }
     virtual void setPressed(bool) {}

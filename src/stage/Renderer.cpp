@@ -1,8 +1,10 @@
 #include "stage/Renderer.h"
 
+#include <atomic>
 #include <cmath>
 #include <unordered_map>
 
+#include "platform/Parallel.h"
 #include "stage/Canvas.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
@@ -14,6 +16,12 @@ constexpr qsizetype rasterCacheBytes = 48 << 20;
 
 /// More pieces than this cost more in clipping than they save in pixels.
 constexpr int mostRegionPieces = 12;
+
+/// The screen is painted in bands of rows. An item across two is painted in two pieces, cut in
+/// the same place whatever else changed, since smoothed edges may come out a little different.
+constexpr int screenBands = 12;
+/// Fewer pixels than this a thread are quicker painted on one.
+constexpr long leastPixelsAThread = 1 << 16;
 
 struct Mask {
     ShapeLook shape;
@@ -46,7 +54,7 @@ struct Renderer::State {
     QRect viewport;
     std::uint64_t stageRevision = 0;
     std::vector<Item> items;
-    RasterCache cache{rasterCacheBytes};
+    Pictures pictures{rasterCacheBytes};
     QImage own;
 };
 
@@ -136,22 +144,74 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
     }
 
     for (const QRect& bare : uncovered) painter.fillRect(bare, Qt::black);
+    for (auto next = needed.rbegin(); next != needed.rend(); ++next) {
+        Preparation preparation(state->pictures, next->first->toScreen);
+        next->first->node->prepare(preparation);
+    }
+    state->pictures.make();
+
+    // The bands of the screen that changed, each painted on whichever thread is free.
+    std::vector<QRect> bands;
+    long pixels = 0;
+    for (int band = 0; band < screenBands; ++band) {
+        const int top = state->viewport.top() + state->viewport.height() * band / screenBands;
+        const int bottom =
+            state->viewport.top() + state->viewport.height() * (band + 1) / screenBands;
+        const QRect rows =
+            (region & QRect(state->viewport.left(), top, state->viewport.width(), bottom - top))
+                .boundingRect();
+        if (rows.isEmpty()) continue;
+        bands.push_back(rows);
+        pixels += long{rows.width()} * rows.height();
+    }
+    auto* screen = painter.device()->devType() == QInternal::Image
+                       ? static_cast<QImage*>(painter.device())
+                       : nullptr;
+    const int threads =
+        screen && painter.transform().isIdentity() && !painter.hasClipping()
+            ? static_cast<int>(std::clamp<long>(pixels / leastPixelsAThread, 1, parallelParts()))
+            : 1;
+    std::atomic<std::size_t> next = 0;
+    const auto paintBands = [&](QPainter& on) {
+        for (std::size_t band = next++; band < bands.size(); band = next++) {
+            paint(on, needed, bands[band]);
+        }
+    };
+    if (threads == 1) {
+        paintBands(painter);
+    } else {
+        uchar* const bytes = screen->bits();
+        inParallel(threads, [&](int) {
+            // Into the same pixels, each through a picture and a painter of its own.
+            QImage same(bytes, screen->width(), screen->height(), screen->bytesPerLine(),
+                        screen->format());
+            QPainter own(&same);
+            paintBands(own);
+        });
+    }
+    state->pictures.frameDone();
+}
+
+void Renderer::paint(QPainter& painter, const std::vector<std::pair<const Item*, QRegion>>& needed,
+                     const QRect& band) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (auto next = needed.rbegin(); next != needed.rend(); ++next) {
+        const QRegion within = next->second & next->first->area & band;
+        if (within.isEmpty()) continue;
         painter.save();
-        painter.setClipRegion(next->second & next->first->area);
+        painter.setClipRegion(within);
         paint(painter, *next->first);
         painter.restore();
     }
 }
 
-void Renderer::paint(QPainter& painter, const Item& item) {
+void Renderer::paint(QPainter& painter, const Item& item) const {
     for (const Mask& mask : item.masks) {
         painter.setClipPath(toQt(mask.toScreen).map(outlineOf(mask.shape)), Qt::IntersectClip);
     }
     painter.setTransform(toQt(item.toScreen), true);
     painter.setOpacity(item.alpha);
-    Canvas canvas(painter, state->cache, item.toScreen);
+    Canvas canvas(painter, state->pictures, item.toScreen);
     item.node->paint(canvas);
 }
 

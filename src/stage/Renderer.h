@@ -2,10 +2,12 @@
 #pragma once
 
 #include <memory>
+#include <vector>
 
 #include "platform/Picture.h"
 
 class QPainter;
+class QRect;
 class QRegion;
 
 namespace vovo {
@@ -35,7 +37,10 @@ private:
     struct State;
 
     void collect(Node& node, const Item& outer);
-    void paint(QPainter& painter, const Item& item);
+    /// The items with the regions that they are needed in, from the top down, within one band.
+    void paint(QPainter& painter, const std::vector<std::pair<const Item*, QRegion>>& needed,
+               const QRect& band);
+    void paint(QPainter& painter, const Item& item) const;
 
     Stage& stage;
     std::unique_ptr<State> state;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 #include "platform/Picture.h"
@@ -23,6 +24,7 @@ public:
     const Rect& viewBox() const { return box; }
     /// The same for drawings that look the same.
     std::uint64_t identity() const { return hash; }
+    /// On any thread.
     Picture rasterize(PixelSize size) const;
 
 private:
@@ -31,6 +33,7 @@ private:
     Bytes source;
     Rect box;
     std::uint64_t hash;
+    mutable std::mutex rendering;
     mutable std::unique_ptr<QSvgRenderer> renderer;
 };
 

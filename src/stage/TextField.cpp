@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/Canvas.h"
+#include "stage/Letters.h"
 #include "stage/Stage.h"
 
 namespace vovo {
@@ -52,27 +53,32 @@ Rect TextField::paintBounds() const {
     return layout().extent().grown(format.size * 0.3 + (format.outline ? format.outlineWidth : 0));
 }
 
-void TextField::paint(Canvas& canvas) const {
-    if (!format.outline || focused) {
-        layout().paint(canvas.painter);
-    } else {
-        const Rect box = paintBounds();
-        canvas.drawCached(layoutNumber, box, lastSize, [&](PixelSize size) {
+void TextField::prepare(Preparation& preparation) const {
+    const Rect box = paintBounds();
+    preparation.needPicture(layoutNumber, box, lastSize, [this, box] {
+        return [letters = layout().letters(), box](PixelSize size) {
             QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
             image.fill(Qt::transparent);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.scale(size.width / box.width, size.height / box.height);
             painter.translate(-box.x, -box.y);
-            layout().paint(painter);
+            letters.paint(painter);
             return Picture(std::move(image));
-        });
+        };
+    });
+    if (focused) {
+        caretBar = layout().caretAt(caret + composing.size());
+        const double from = layout().caretAt(caret).x;
+        composingLine = {from, caretBar.bottom() - 2, caretBar.x - from, 2};
     }
+}
+
+void TextField::paint(Canvas& canvas) const {
+    canvas.drawPicture(layoutNumber, paintBounds());
     if (!focused) return;
-    const Rect bar = layout().caretAt(caret + composing.size());
-    canvas.painter.fillRect(toQt(bar), toQt(format.color));
-    const double from = layout().caretAt(caret).x;
-    canvas.painter.fillRect(QRectF(from, bar.bottom() - 2, bar.x - from, 2), toQt(format.color));
+    canvas.painter.fillRect(toQt(caretBar), toQt(format.color));
+    canvas.painter.fillRect(toQt(composingLine), toQt(format.color));
 }
 
 void TextField::setFocused(bool focus) {

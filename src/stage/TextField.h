@@ -55,6 +55,7 @@ private:
     void changed();
     const TextLayout& layout() const;
     Rect paintBounds() const override;
+    void prepare(Preparation& preparation) const override;
     void paint(Canvas& canvas) const override;
 
     void setFocused(bool focus);
@@ -66,9 +67,12 @@ private:
     TextLook format;
     std::vector<ColorRun> runs;
     mutable std::unique_ptr<TextLayout> laidOut;
-    /// Outlined text is costly to draw, so it is drawn once for its size and kept.
+    /// Text is drawn once for its size and kept.
     mutable std::uint64_t layoutNumber = 0;
     mutable PixelSize lastSize;
+    /// While it has the focus: where the caret and the text being composed stand.
+    mutable Rect caretBar;
+    mutable Rect composingLine;
     bool focused = false;
     std::size_t caret;
     std::string composing;

@@ -5,6 +5,7 @@
 
 #include "platform/Text.h"
 #include "stage/Canvas.h"
+#include "stage/Letters.h"
 
 namespace vovo {
 namespace {
@@ -107,21 +108,39 @@ Rect TextLayout::caretAt(std::size_t offset) const {
             fitted * lineHeight};
 }
 
-void TextLayout::paint(QPainter& painter) const {
-    if (look.outline) {
-        QPainterPath letters;
-        for (const QGlyphRun& run : layout->glyphRuns()) {
+Letters TextLayout::letters() const {
+    // The colour of each letter of the laid-out string, in stretches of one colour.
+    const QString& shown = layout->text();
+    std::vector<QColor> colors(static_cast<std::size_t>(shown.size()), toQt(look.color));
+    for (const QTextLayout::FormatRange& run : layout->formats()) {
+        for (int i = run.start; i < run.start + run.length && i < shown.size(); ++i) {
+            colors[static_cast<std::size_t>(i)] = run.format.foreground().color();
+        }
+    }
+    Letters letters{
+        {}, look.outline ? std::optional(toQt(*look.outline)) : std::nullopt, look.outlineWidth};
+    for (std::size_t from = 0, to = 0; from < colors.size(); from = to) {
+        while (to < colors.size() && colors[to] == colors[from]) ++to;
+        QPainterPath shapes;
+        for (const QGlyphRun& run :
+             layout->glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
             const auto glyphs = run.glyphIndexes();
             const auto positions = run.positions();
             for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                letters.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
+                shapes.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
             }
         }
-        painter.strokePath(letters, QPen(toQt(*look.outline), 2 * look.outlineWidth, Qt::SolidLine,
-                                         Qt::RoundCap, Qt::RoundJoin));
+        if (!shapes.isEmpty()) letters.stretches.emplace_back(std::move(shapes), colors[from]);
     }
-    painter.setPen(toQt(look.color));
-    layout->draw(&painter, {});
+    return letters;
+}
+
+void Letters::paint(QPainter& painter) const {
+    if (outline) {
+        const QPen pen(*outline, 2 * outlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        for (const auto& [shapes, color] : stretches) painter.strokePath(shapes, pen);
+    }
+    for (const auto& [shapes, color] : stretches) painter.fillPath(shapes, color);
 }
 
 }  // namespace vovo

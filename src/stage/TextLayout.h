@@ -7,10 +7,11 @@
 #include "stage/Fonts.h"
 #include "stage/Symbol.h"
 
-class QPainter;
 class QTextLayout;
 
 namespace vovo {
+
+struct Letters;
 
 /// A stretch of a text, in bytes, that has a colour of its own.
 struct ColorRun {
@@ -33,7 +34,9 @@ public:
     double size() const { return fitted; }
     /// A caret before that byte of the text.
     Rect caretAt(std::size_t offset) const;
-    void paint(QPainter& painter) const;
+
+    /// The letters as shapes, which any thread may paint, unlike the fonts that they come from.
+    Letters letters() const;
 
 private:
     int indexOf(std::size_t offset) const;

@@ -268,13 +268,16 @@ void VideoPlayer::take(Decoded decoded) {
     update();
 }
 
-void VideoPlayer::paint(Canvas& canvas) const {
-    screenSize = canvas.pixelsOf(box);
+void VideoPlayer::prepare(Preparation& preparation) const {
+    screenSize = preparation.pixelsOf(box);
     if (session && stage().platform.workers.takeTurns()) {
         if (auto picture = session->decoder->pictureAt(time(), screenSize, smoothing)) {
             shown = std::move(*picture);
         }
     }
+}
+
+void VideoPlayer::paint(Canvas& canvas) const {
     if (!shown.picture.empty()) canvas.draw(shown.picture, box, smoothing);
 }
 

@@ -51,6 +51,7 @@ private:
     static Decoded decode(FlvDecoder& decoder, const Order& order);
 
     bool opaque() const override { return !shown.picture.empty(); }
+    void prepare(Preparation& preparation) const override;
     void paint(Canvas& canvas) const override;
     void die() override;
 

@@ -100,5 +100,30 @@ TEST_F(Drawing, AColouredRunColoursOnlyItsOwnLetters) {
     EXPECT_TRUE(columnHas(300, 0xFF0000));
 }
 
+TEST_F(Drawing, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
+    TextField& text = field(R"(size="60" w="600" h="80" editable="true")");
+    text.setText("ab");
+    const Picture unfocused = rig.renderer.snapshot();
+    // Where the focused picture differs, from the left and from the right.
+    const auto changes = [&unfocused](const Picture& picture) {
+        std::pair<int, int> columns{1280, -1};
+        for (int y = 0; y < 100; ++y) {
+            for (int x = 0; x < 700; ++x) {
+                if (picture.rgbAt(x, y) == unfocused.rgbAt(x, y)) continue;
+                columns = {std::min(columns.first, x), std::max(columns.second, x)};
+            }
+        }
+        return columns;
+    };
+    stage.setFocus(&text);
+    const auto [left, right] = changes(rig.renderer.snapshot());
+    EXPECT_NEAR(left, text.textBounds().right(), 3);
+    EXPECT_LE(right - left, 4);
+
+    stage.takeKey(key::left);
+    const auto [before, _] = changes(rig.renderer.snapshot());
+    EXPECT_LT(before, left - 10);
+}
+
 }  // namespace
 }  // namespace vovo

@@ -1,0 +1,15 @@
+// One piece of work split over the cores, while the thread that asked waits.
+#pragma once
+
+#include <functional>
+
+namespace vovo {
+
+/// How many parts `inParallel` runs at once, at most.
+int parallelParts();
+
+/// Runs `part(0)` to `part(count - 1)` at the same time, part 0 on this thread, and returns when
+/// all are done. The parts must not throw.
+void inParallel(int count, const std::function<void(int)>& part);
+
+}  // namespace vovo
