@@ -42,6 +42,12 @@ void LessonCaptions::showOnly(std::optional<Language> language) {
     chi_loader_mc.setVisible(language == Language::chi);
 }
 
+void LessonCaptions::foresee(int number) {
+    eng_txt.foresee(line(Language::eng, number));
+    kor_txt.foresee(line(Language::kor, number));
+    vie_txt.foresee(line(Language::vie, number));
+}
+
 void LessonCaptions::beginLine(int number) {
     endLine();
     lineShows = true;

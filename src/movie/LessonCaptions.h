@@ -40,6 +40,8 @@ private:
     friend class LessonMovie;
 
     void showOnly(std::optional<Language> language);
+    /// The line that is to begin next, so that its text is ready when it does.
+    void foresee(int number);
     void beginLine(int number);
     void endLine();
 

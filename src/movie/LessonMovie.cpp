@@ -213,6 +213,7 @@ void LessonMovie::enterFrame() {
     frame = inUse->currentFrame();
     if (frame == inUse->totalFrames()) return finish();
     const int number = nowSenNum();
+    if (captions) captions->foresee(number + 1);
     if (!captions || number == 0) return;
 
     const auto& [first, last, words] = timing.sentences[number - 1];

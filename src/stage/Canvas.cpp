@@ -1,7 +1,9 @@
 #include "stage/Canvas.h"
 
+#include <QThreadPool>
 #include <atomic>
 #include <cmath>
+#include <mutex>
 
 #include "platform/Parallel.h"
 
@@ -26,6 +28,54 @@ PixelSize roundedUp(PixelSize size, const Rect& box) {
 PixelSize pixelsOf(const Transform& toScreen, const Rect& box) {
     return {toPixels(box.width * std::hypot(toScreen.a, toScreen.b)),
             toPixels(box.height * std::hypot(toScreen.c, toScreen.d))};
+}
+
+/// What is made ahead, on a thread of its own so that no frame waits for it.
+struct Pictures::Ahead {
+    std::mutex guard;
+    std::unordered_set<Key, KeyHash> underWay;
+    std::vector<std::pair<Key, Picture>> done;
+    bool takeTurns;
+    /// Last, so that it is the first to go, once the picture under way is done.
+    QThreadPool thread;
+};
+
+Pictures::Pictures(qsizetype mostBytes, bool takeTurns)
+    : kept(mostBytes), ahead(std::make_unique<Ahead>()) {
+    ahead->takeTurns = takeTurns;
+    ahead->thread.setMaxThreadCount(1);
+}
+
+Pictures::~Pictures() {
+    ahead->thread.clear();
+}
+
+void Pictures::foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
+                       const Rasterizer& rasterizer) {
+    if (box.width <= 0 || box.height <= 0) return;
+    const PixelSize size = pixelsOf(toScreen, box);
+    const Key key = keyOf(identity, size);
+    if (kept.contains(key)) return;
+    {
+        const std::scoped_lock one(ahead->guard);
+        if (!ahead->underWay.insert(key).second) return;
+    }
+    auto make = [made = ahead.get(), key, size, rasterize = rasterizer()] {
+        Picture picture = rasterize(size);
+        const std::scoped_lock one(made->guard);
+        made->done.emplace_back(key, std::move(picture));
+    };
+    ahead->takeTurns ? make() : ahead->thread.start(std::move(make));
+}
+
+void Pictures::takeForeseen() {
+    const std::scoped_lock one(ahead->guard);
+    for (auto& [key, picture] : ahead->done) {
+        ahead->underWay.erase(key);
+        const qsizetype bytes = picture.image().sizeInBytes();
+        kept.insert(key, new Picture(std::move(picture)), bytes);
+    }
+    ahead->done.clear();
 }
 
 Pictures::Key Pictures::keyOf(std::uint64_t identity, PixelSize size) {

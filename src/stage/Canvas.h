@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <functional>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "stage/Symbol.h"
 
@@ -23,7 +25,9 @@ public:
     /// Called on the main thread for a picture that is missing.
     using Rasterizer = std::function<Rasterize()>;
 
-    explicit Pictures(qsizetype mostBytes) : kept(mostBytes) {}
+    /// Where work takes turns, what is foreseen is made at once, on this thread.
+    Pictures(qsizetype mostBytes, bool takeTurns);
+    ~Pictures();
 
     /// Finds, or has `rasterizer` make, the picture for `box` as `toScreen` shows it. `lastSize` is
     /// the node's memory of its size: while that changes, a few sizes serve for all.
@@ -35,6 +39,12 @@ public:
     const Picture* find(std::uint64_t identity, const Transform& toScreen, const Rect& box) const;
     /// Lets go of the frame's pictures; those kept stay.
     void frameDone() { drawn.clear(); }
+
+    /// Has the picture for `box` made on another thread, for a later frame to find.
+    void foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
+                 const Rasterizer& rasterizer);
+    /// Keeps those that are done. Before a frame's `need`.
+    void takeForeseen();
 
 private:
     using Key = std::pair<quint64, quint64>;
@@ -51,7 +61,10 @@ private:
 
     static Key keyOf(std::uint64_t identity, PixelSize size);
 
+    struct Ahead;
+
     QCache<Key, Picture> kept;
+    std::unique_ptr<Ahead> ahead;
     /// By the size that each is drawn at, which may differ from the one it was made for.
     std::unordered_map<Key, Picture, KeyHash> drawn;
     std::vector<Missing> missing;
@@ -68,6 +81,11 @@ public:
     void needPicture(std::uint64_t identity, const Rect& box, PixelSize& lastSize,
                      const Pictures::Rasterizer& rasterizer) {
         pictures.need(identity, toScreen, box, lastSize, rasterizer);
+    }
+    /// For a later frame.
+    void foreseePicture(std::uint64_t identity, const Rect& box,
+                        const Pictures::Rasterizer& rasterizer) {
+        pictures.foresee(identity, toScreen, box, rasterizer);
     }
 
 private:

@@ -68,6 +68,10 @@ Result<> Fonts::add(const std::string& name, const Bytes& file) {
     return {};
 }
 
+int Fonts::revision() const {
+    return static_cast<int>(faces->registered.size());
+}
+
 bool Fonts::isRegistered(const std::string& name) const {
     return faces->registered.contains(name);
 }

@@ -22,6 +22,8 @@ public:
     /// Makes a TrueType or OpenType file available to text fields under `name`.
     Result<> add(const std::string& name, const Bytes& file);
     bool isRegistered(const std::string& name) const;
+    /// Counts the fonts added: the same text may look different after each.
+    int revision() const;
 
     /// The font named `wanted` if it has every letter of `text`, else the first that has.
     QFont faceFor(const std::string& wanted, const QString& text) const;

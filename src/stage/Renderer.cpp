@@ -8,6 +8,7 @@
 #include "stage/Canvas.h"
 #include "stage/Shape.h"
 #include "stage/Stage.h"
+#include "stage/TextField.h"
 
 namespace vovo {
 namespace {
@@ -49,16 +50,19 @@ struct Renderer::Item {
 };
 
 struct Renderer::State {
+    explicit State(bool takeTurns) : pictures(rasterCacheBytes, takeTurns) {}
+
     PixelSize screen;
     Transform view;
     QRect viewport;
     std::uint64_t stageRevision = 0;
     std::vector<Item> items;
-    Pictures pictures{rasterCacheBytes};
+    Pictures pictures;
     QImage own;
 };
 
-Renderer::Renderer(Stage& stage) : stage(stage), state(std::make_unique<State>()) {}
+Renderer::Renderer(Stage& stage)
+    : stage(stage), state(std::make_unique<State>(stage.platform.workers.takeTurns())) {}
 
 Renderer::~Renderer() = default;
 
@@ -144,6 +148,7 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
     }
 
     for (const QRect& bare : uncovered) painter.fillRect(bare, Qt::black);
+    state->pictures.takeForeseen();
     for (auto next = needed.rbegin(); next != needed.rend(); ++next) {
         Preparation preparation(state->pictures, next->first->toScreen);
         next->first->node->prepare(preparation);
@@ -190,6 +195,12 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
         });
     }
     state->pictures.frameDone();
+
+    for (const Ref<TextField>& field : std::exchange(stage.foreseen, {})) {
+        if (!field || !field->showing()) continue;
+        Preparation preparation(state->pictures, field->toStage().then(state->view));
+        field->prepareAhead(preparation);
+    }
 }
 
 void Renderer::paint(QPainter& painter, const std::vector<std::pair<const Item*, QRegion>>& needed,

@@ -85,6 +85,8 @@ public:
 private:
     friend class Clip;
     friend class Node;
+    friend class Renderer;
+    friend class TextField;
     friend class VideoPlayer;
 
     struct Timer {
@@ -114,6 +116,8 @@ private:
     Signal<> pulse;
     std::list<std::shared_ptr<Timer>> timers;
     Ref<TextField> focused;
+    /// Fields with a text to come, whose pictures the renderer is to make ahead.
+    std::vector<Ref<TextField>> foreseen;
     std::uint64_t changes = 0;
     int handlersRunning = 0;
     Handle decodingArtSounds;

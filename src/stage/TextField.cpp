@@ -1,12 +1,57 @@
 #include "stage/TextField.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "stage/Canvas.h"
 #include "stage/Letters.h"
 #include "stage/Stage.h"
 
 namespace vovo {
+namespace {
+
+/// The same for texts that look the same, so that a text seen before is not drawn again.
+std::uint64_t pictureKeyOf(const TextLook& look, std::span<const ColorRun> runs, int fonts) {
+    std::uint64_t key = std::hash<std::string>{}(look.text);
+    const auto mix = [&key](std::uint64_t value) {
+        key ^= value + 0x9E3779B97F4A7C15 + (key << 6) + (key >> 2);
+    };
+    const auto mixColor = [&mix](Color color) { mix(std::uint64_t{color.rgb} << 8 | color.alpha); };
+    mix(std::hash<std::string>{}(look.font));
+    for (const double number :
+         {look.width, look.height, look.size, look.leading, look.outlineWidth}) {
+        mix(std::bit_cast<std::uint64_t>(number));
+    }
+    mixColor(look.color);
+    mix(look.outline.has_value());
+    mixColor(look.outline.value_or(Color{}));
+    mix(static_cast<std::uint64_t>(look.align) << 16 |
+        static_cast<std::uint64_t>(look.valign) << 8 | std::uint64_t{look.wrap} << 2 |
+        std::uint64_t{look.shrink} << 1 | look.password);
+    for (const ColorRun& run : runs) {
+        mix(run.begin);
+        mix(run.end);
+        mixColor(run.color);
+    }
+    mix(static_cast<std::uint64_t>(fonts));
+    // Apart from the pictures' own keys, which count up from 1.
+    return key | std::uint64_t{1} << 63;
+}
+
+Pictures::Rasterize rasterizerOf(Letters letters, const Rect& box) {
+    return [letters = std::move(letters), box](PixelSize size) {
+        QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size.width / box.width, size.height / box.height);
+        painter.translate(-box.x, -box.y);
+        letters.paint(painter);
+        return Picture(std::move(image));
+    };
+}
+
+}  // namespace
 
 TextField::TextField(Stage& stage, TextLook look)
     : Node(stage), format(std::move(look)), caret(format.text.size()) {}
@@ -32,7 +77,19 @@ void TextField::setEditable(bool editable) {
 
 void TextField::changed() {
     laidOut.reset();
+    // A new text has no size to remember, and is drawn at its own at once.
+    lastSize = {};
     redraw();
+}
+
+void TextField::foresee(std::string text) {
+    if (text == foreseen) return;
+    foreseen = std::move(text);
+    auto& waiting = stage().foreseen;
+    if (!std::ranges::any_of(waiting,
+                             [this](const Ref<TextField>& field) { return field.get() == this; })) {
+        waiting.emplace_back(*this);
+    }
 }
 
 const TextLayout& TextField::layout() const {
@@ -40,33 +97,36 @@ const TextLayout& TextField::layout() const {
         TextLook shown = format;
         shown.text.insert(caret, composing);
         laidOut = std::make_unique<TextLayout>(shown, runs, stage().fonts);
-        // Apart from the pictures' own keys, which count up from 1.
-        static std::uint64_t laidOutSoFar = 0;
-        layoutNumber = std::uint64_t{1} << 63 | ++laidOutSoFar;
+        pictureKey = pictureKeyOf(shown, runs, stage().fonts.revision());
     }
     return *laidOut;
 }
 
+Rect TextField::boundsOf(const TextLayout& layout) const {
+    // Stacked tone marks and swashes reach beyond the lines.
+    return layout.extent().grown(format.size * 0.3 + (format.outline ? format.outlineWidth : 0));
+}
+
 Rect TextField::paintBounds() const {
     if (format.text.empty() && !focused) return {};
-    // Stacked tone marks and swashes reach beyond the lines.
-    return layout().extent().grown(format.size * 0.3 + (format.outline ? format.outlineWidth : 0));
+    return boundsOf(layout());
+}
+
+void TextField::prepareAhead(Preparation& preparation) const {
+    if (foreseen.empty() || foreseen == format.text) return;
+    TextLook look = format;
+    look.text = foreseen;
+    const std::uint64_t key = pictureKeyOf(look, {}, stage().fonts.revision());
+    const TextLayout ahead(look, {}, stage().fonts);
+    const Rect box = boundsOf(ahead);
+    preparation.foreseePicture(key, box,
+                               [&ahead, box] { return rasterizerOf(ahead.letters(), box); });
 }
 
 void TextField::prepare(Preparation& preparation) const {
     const Rect box = paintBounds();
-    preparation.needPicture(layoutNumber, box, lastSize, [this, box] {
-        return [letters = layout().letters(), box](PixelSize size) {
-            QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-            image.fill(Qt::transparent);
-            QPainter painter(&image);
-            painter.setRenderHint(QPainter::Antialiasing);
-            painter.scale(size.width / box.width, size.height / box.height);
-            painter.translate(-box.x, -box.y);
-            letters.paint(painter);
-            return Picture(std::move(image));
-        };
-    });
+    preparation.needPicture(pictureKey, box, lastSize,
+                            [this, box] { return rasterizerOf(layout().letters(), box); });
     if (focused) {
         caretBar = layout().caretAt(caret + composing.size());
         const double from = layout().caretAt(caret).x;
@@ -75,7 +135,7 @@ void TextField::prepare(Preparation& preparation) const {
 }
 
 void TextField::paint(Canvas& canvas) const {
-    canvas.drawPicture(layoutNumber, paintBounds());
+    canvas.drawPicture(pictureKey, paintBounds());
     if (!focused) return;
     canvas.painter.fillRect(toQt(caretBar), toQt(format.color));
     canvas.painter.fillRect(toQt(composingLine), toQt(format.color));

@@ -16,6 +16,9 @@ public:
     const std::string& text() const { return format.text; }
     /// "\n" breaks the line. The coloured runs go with the old text.
     void setText(std::string text);
+    /// The text that it is to be given next. Its picture is then made on another thread, ahead of
+    /// the moment that it shows.
+    void foresee(std::string text);
     /// Colours the bytes from `begin` up to `end`.
     void setColor(std::size_t begin, std::size_t end, Color color);
     const std::vector<ColorRun>& colorRuns() const { return runs; }
@@ -45,6 +48,7 @@ public:
     std::string allowed;
 
 private:
+    friend class Renderer;
     friend class Stage;
 
     template <typename T>
@@ -54,8 +58,11 @@ private:
 
     void changed();
     const TextLayout& layout() const;
+    Rect boundsOf(const TextLayout& layout) const;
     Rect paintBounds() const override;
     void prepare(Preparation& preparation) const override;
+    /// Has the picture of the foreseen text made, while it is not needed yet.
+    void prepareAhead(Preparation& preparation) const;
     void paint(Canvas& canvas) const override;
 
     void setFocused(bool focus);
@@ -68,7 +75,8 @@ private:
     std::vector<ColorRun> runs;
     mutable std::unique_ptr<TextLayout> laidOut;
     /// Text is drawn once for its size and kept.
-    mutable std::uint64_t layoutNumber = 0;
+    mutable std::uint64_t pictureKey = 0;
+    std::string foreseen;
     mutable PixelSize lastSize;
     /// While it has the focus: where the caret and the text being composed stand.
     mutable Rect caretBar;

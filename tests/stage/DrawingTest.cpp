@@ -100,6 +100,32 @@ TEST_F(Drawing, AColouredRunColoursOnlyItsOwnLetters) {
     EXPECT_TRUE(columnHas(300, 0xFF0000));
 }
 
+TEST_F(Drawing, ATextLooksTheSameForeseenOrNotAndOnlyTextsThatLookAlikeShareAPicture) {
+    Clip& clip = show(R"(<symbol name="main">
+        <text name="a" w="600" size="50" color="white" outline="ink"/>
+        <text name="b" y="100" w="600" size="50" color="white" outline="ink"/>
+        <text name="c" y="200" w="600" size="50" color="coral" outline="ink"/>
+      </symbol>)");
+    TextField& a = clip.text("a");
+    a.setText("One");
+    a.foresee("Two apples");
+    rig.renderer.snapshot();
+    for (const char* name : {"a", "b", "c"}) clip.text(name).setText("Two apples");
+    const Picture picture = rig.renderer.snapshot();
+    EXPECT_EQ(pixelsThatDiffer(picture, Renderer(stage).snapshot()), 0);
+
+    int same = 0;
+    int coral = 0;
+    for (int y = 0; y < 100; ++y) {
+        for (int x = 0; x < 600; ++x) {
+            same += picture.rgbAt(x, y) == picture.rgbAt(x, y + 100) && picture.rgbAt(x, y) != 0;
+            coral += picture.rgbAt(x, y + 200) == picture.rgbAt(x, y) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(same, 1000);
+    EXPECT_GT(coral, 1000);
+}
+
 TEST_F(Drawing, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
     TextField& text = field(R"(size="60" w="600" h="80" editable="true")");
     text.setText("ab");
