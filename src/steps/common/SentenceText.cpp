@@ -21,14 +21,7 @@ std::vector<Syllable> sentenceSyllables(std::string_view text) {
 }
 
 SentenceText::SentenceText(Clip& clip, SentenceLayout layout)
-    : layout(std::move(layout)),
-      fields{.eng = &clip.text(this->layout.englishField),
-             .kor = &clip.text("kor_txt"),
-             .vie = &clip.text("vie_txt")},
-      chi_loader_mc(clip.clip("chi_loader_mc")),
-      size_mc(clip.child("size_mc")),
-      chinese(*size_mc.parent()),
-      usualScale(chinese.pose().scaleX) {}
+    : layout(std::move(layout)), texts(clip, this->layout.englishField) {}
 
 void SentenceText::show(std::string_view text, Language language) {
     if (language == Language::chi) {
@@ -36,14 +29,16 @@ void SentenceText::show(std::string_view text, Language language) {
         return;
     }
     clear();
-    fields[language]->setText(layout.lineMarks ? replaced(text, "@", "\n") : std::string(text));
+    texts.fields[language]->setText(layout.lineMarks ? replaced(text, "@", "\n")
+                                                     : std::string(text));
     FcheckNumLines(language);
 }
 
 std::vector<Clip*> SentenceText::FsetChiBlock(std::span<const Syllable> syllables) {
     clear();
-    auto blocks = layOutBlocks(chi_loader_mc, syllables,
-                               {.overlap = blockOverlap, .color = layout.blockColor});
+    Clip& row = texts.chi_loader_mc;
+    auto blocks =
+        layOutBlocks(row, syllables, {.overlap = blockOverlap, .color = layout.blockColor});
     const bool twoRows = blocks.size() > layout.firstRowBlocks;
     if (twoRows) {
         const double rowStart = blocks[layout.firstRowBlocks]->x();
@@ -51,23 +46,23 @@ std::vector<Clip*> SentenceText::FsetChiBlock(std::span<const Syllable> syllable
             block->setPosition({block->x() - rowStart, block->height()});
         }
     }
-    placeByLines(chi_loader_mc, layout.rowY, twoRows ? 2 : 1);
+    placeByLines(row, layout.rowY, twoRows ? 2 : 1);
 
-    const double width = chi_loader_mc.width();
-    chi_loader_mc.setX(size_mc.x() + (size_mc.width() - width) / 2);
-    chinese.setScale(usualScale * size_mc.width() / std::max(size_mc.width(), width));
+    const double width = row.width();
+    row.setX(texts.size_mc.x() + (texts.size_mc.width() - width) / 2);
+    texts.fitChinese(width);
     return blocks;
 }
 
 void SentenceText::clear() {
     for (const Language language : allLanguages) {
-        if (fields[language]) fields[language]->setText("");
+        if (TextField* field = texts.fields[language]) field->setText("");
     }
-    chi_loader_mc.removeChildren();
+    texts.chi_loader_mc.removeChildren();
 }
 
 void SentenceText::FcheckNumLines(Language language) {
-    if (TextField* field = fields[language]) {
+    if (TextField* field = texts.fields[language]) {
         placeByLines(*field, layout.lineY[language], field->numLines());
     }
 }

@@ -3,6 +3,7 @@
 
 #include "core/SyllableBlockRow.h"
 #include "movie/Language.h"
+#include "steps/common/LanguageTexts.h"
 
 namespace vovo {
 
@@ -38,13 +39,7 @@ public:
 
 private:
     SentenceLayout layout;
-    /// None for Chinese.
-    PerLanguage<TextField*> fields;
-    Clip& chi_loader_mc;
-    const Node& size_mc;
-    /// Holds the two.
-    Clip& chinese;
-    double usualScale;
+    LanguageTexts texts;
 };
 
 }  // namespace vovo
