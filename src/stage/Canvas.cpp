@@ -156,4 +156,22 @@ QPainterPath outlineOf(const ShapeLook& shape) {
     return path;
 }
 
+QImage transparentImage(PixelSize size) {
+    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+Picture pictureOf(PixelSize size, const Rect& box, const std::function<void(QPainter&)>& draw) {
+    QImage image = transparentImage(size);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.scale(size.width / box.width, size.height / box.height);
+        painter.translate(-box.x, -box.y);
+        draw(painter);
+    }
+    return Picture(std::move(image));
+}
+
 }  // namespace vovo

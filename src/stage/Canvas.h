@@ -4,6 +4,7 @@
 #include <QCache>
 #include <QPainter>
 #include <QPainterPath>
+#include <bit>
 #include <functional>
 #include <memory>
 #include <unordered_map>
@@ -12,6 +13,30 @@
 #include "stage/Symbol.h"
 
 namespace vovo {
+
+/// A key for what a picture shows, mixed from everything that changes how it looks, so that two
+/// nodes that look alike share one picture.
+class PictureKey {
+public:
+    explicit PictureKey(std::uint64_t seed) : key(seed) {}
+
+    PictureKey& operator<<(std::uint64_t value) {
+        key ^= value + 0x9E3779B97F4A7C15 + (key << 6) + (key >> 2);
+        return *this;
+    }
+    PictureKey& operator<<(double value) { return *this << std::bit_cast<std::uint64_t>(value); }
+    PictureKey& operator<<(Color color) {
+        return *this << (std::uint64_t{color.rgb} << 8 | color.alpha);
+    }
+    PictureKey& operator<<(std::optional<Color> color) {
+        return *this << std::uint64_t{color.has_value()} << color.value_or(Color{});
+    }
+
+    std::uint64_t value() const { return key; }
+
+private:
+    std::uint64_t key;
+};
 
 /// How many of the screen's pixels `box` takes, drawn through `toScreen`.
 PixelSize pixelsOf(const Transform& toScreen, const Rect& box);
@@ -126,5 +151,10 @@ inline QTransform toQt(const Transform& t) {
 }
 
 QPainterPath outlineOf(const ShapeLook& shape);
+
+/// A transparent image of that size, for a picture to be made in.
+QImage transparentImage(PixelSize size);
+/// A picture of that size, of what `draw` paints, smoothed, in the coordinates of `box`.
+Picture pictureOf(PixelSize size, const Rect& box, const std::function<void(QPainter&)>& draw);
 
 }  // namespace vovo

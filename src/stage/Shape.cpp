@@ -21,18 +21,39 @@ bool Shape::opaque() const {
     return shape.fill && shape.fill->alpha == 255 && shape.radius == 0;
 }
 
+std::uint64_t Shape::pictureKey() const {
+    PictureKey key(0x5348415045);
+    key << shape.box.width << shape.box.height << shape.radius << shape.fill << shape.stroke
+        << shape.strokeWidth;
+    return key.value();
+}
+
+void Shape::prepare(Preparation& preparation) const {
+    if (plain()) return;
+    const Rect bounds = paintBounds();
+    preparation.needPicture(pictureKey(), bounds, lastSize, [look = shape, bounds] {
+        return [look, bounds](PixelSize size) {
+            return pictureOf(size, bounds, [&look](QPainter& painter) {
+                const QPainterPath outline = outlineOf(look);
+                if (look.fill) painter.fillPath(outline, toQt(*look.fill));
+                if (look.stroke) {
+                    painter.strokePath(outline, QPen(toQt(*look.stroke), look.strokeWidth));
+                }
+            });
+        };
+    });
+}
+
 void Shape::paint(Canvas& canvas) const {
-    QPainter& painter = canvas.painter;
-    const QPainterPath outline = outlineOf(shape);
-    if (shape.fill && shape.radius == 0) {
-        // Smoothed edges would show as seams between upright neighbours.
-        painter.setRenderHint(QPainter::Antialiasing, painter.transform().isRotating());
-        painter.fillRect(toQt(shape.box), toQt(*shape.fill));
-        painter.setRenderHint(QPainter::Antialiasing);
-    } else if (shape.fill) {
-        painter.fillPath(outline, toQt(*shape.fill));
+    if (!plain()) {
+        canvas.drawPicture(pictureKey(), paintBounds());
+        return;
     }
-    if (shape.stroke) painter.strokePath(outline, QPen(toQt(*shape.stroke), shape.strokeWidth));
+    // Smoothed edges would show as seams between upright neighbours.
+    QPainter& painter = canvas.painter;
+    painter.setRenderHint(QPainter::Antialiasing, painter.transform().isRotating());
+    painter.fillRect(toQt(shape.box), toQt(*shape.fill));
+    painter.setRenderHint(QPainter::Antialiasing);
 }
 
 }  // namespace vovo

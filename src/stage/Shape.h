@@ -19,9 +19,15 @@ public:
 private:
     Rect paintBounds() const override;
     bool opaque() const override;
+    void prepare(Preparation& preparation) const override;
     void paint(Canvas& canvas) const override;
+    /// A plain rectangle is filled as it is; anything round or outlined is kept as a picture.
+    bool plain() const { return shape.radius == 0 && !shape.stroke; }
+    /// The same for shapes that look alike wherever they stand.
+    std::uint64_t pictureKey() const;
 
     ShapeLook shape;
+    mutable PixelSize lastSize;
 };
 
 }  // namespace vovo

@@ -8,6 +8,7 @@
 
 #include "platform/Text.h"
 #include "platform/Xml.h"
+#include "stage/Canvas.h"
 
 namespace vovo {
 
@@ -36,8 +37,7 @@ Result<std::shared_ptr<const Svg>> Svg::read(std::string_view source, std::optio
 Picture Svg::rasterize(PixelSize size) const {
     const std::scoped_lock one(rendering);
     if (!renderer) renderer = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
-    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
+    QImage image = transparentImage(size);
     {
         QPainter painter(&image);
         renderer->render(&painter, image.rect());

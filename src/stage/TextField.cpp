@@ -1,7 +1,6 @@
 #include "stage/TextField.h"
 
 #include <algorithm>
-#include <bit>
 
 #include "stage/Canvas.h"
 #include "stage/Letters.h"
@@ -12,42 +11,26 @@ namespace {
 
 /// The same for texts that look the same, so that a text seen before is not drawn again.
 std::uint64_t pictureKeyOf(const TextLook& look, std::span<const ColorRun> runs, int fonts) {
-    std::uint64_t key = std::hash<std::string>{}(look.text);
-    const auto mix = [&key](std::uint64_t value) {
-        key ^= value + 0x9E3779B97F4A7C15 + (key << 6) + (key >> 2);
-    };
-    const auto mixColor = [&mix](Color color) { mix(std::uint64_t{color.rgb} << 8 | color.alpha); };
-    mix(std::hash<std::string>{}(look.font));
+    PictureKey key(std::hash<std::string>{}(look.text));
+    key << std::hash<std::string>{}(look.font);
     for (const double number :
          {look.width, look.height, look.size, look.leading, look.outlineWidth}) {
-        mix(std::bit_cast<std::uint64_t>(number));
+        key << number;
     }
-    mixColor(look.color);
-    mix(look.outline.has_value());
-    mixColor(look.outline.value_or(Color{}));
-    mix(static_cast<std::uint64_t>(look.align) << 16 |
-        static_cast<std::uint64_t>(look.valign) << 8 | std::uint64_t{look.wrap} << 2 |
-        std::uint64_t{look.shrink} << 1 | look.password);
-    for (const ColorRun& run : runs) {
-        mix(run.begin);
-        mix(run.end);
-        mixColor(run.color);
-    }
-    mix(static_cast<std::uint64_t>(fonts));
+    key << look.color << look.outline
+        << (static_cast<std::uint64_t>(look.align) << 16 |
+            static_cast<std::uint64_t>(look.valign) << 8 | std::uint64_t{look.wrap} << 2 |
+            std::uint64_t{look.shrink} << 1 | look.password);
+    for (const ColorRun& run : runs)
+        key << std::uint64_t{run.begin} << std::uint64_t{run.end} << run.color;
+    key << static_cast<std::uint64_t>(fonts);
     // Apart from the pictures' own keys, which count up from 1.
-    return key | std::uint64_t{1} << 63;
+    return key.value() | std::uint64_t{1} << 63;
 }
 
 Pictures::Rasterize rasterizerOf(Letters letters, const Rect& box) {
     return [letters = std::move(letters), box](PixelSize size) {
-        QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size.width / box.width, size.height / box.height);
-        painter.translate(-box.x, -box.y);
-        letters.paint(painter);
-        return Picture(std::move(image));
+        return pictureOf(size, box, [&letters](QPainter& painter) { letters.paint(painter); });
     };
 }
 

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "StageTest.h"
 #include "stage/Lines.h"
 #include "stage/TextField.h"
@@ -124,6 +126,37 @@ TEST_F(Drawing, ATextLooksTheSameForeseenOrNotAndOnlyTextsThatLookAlikeShareAPic
     }
     EXPECT_GT(same, 1000);
     EXPECT_GT(coral, 1000);
+}
+
+TEST_F(Drawing, RoundShapesThatLookAlikeShareAPictureAndNoOthers) {
+    // The first is the one the others are compared with; each of the others differs in one way.
+    const std::array<std::string, 6> looks{
+        R"(radius="30" fill="sun" stroke="ink" strokeWidth="6")",
+        R"(radius="30" fill="sun" stroke="ink" strokeWidth="6")",
+        R"(radius="20" fill="sun" stroke="ink" strokeWidth="6")",
+        R"(radius="30" fill="coral" stroke="ink" strokeWidth="6")",
+        R"(radius="30" fill="sun" stroke="plum" strokeWidth="6")",
+        R"(radius="30" fill="sun" stroke="ink" strokeWidth="12")"};
+    std::string symbol = R"(<symbol name="main">)";
+    for (std::size_t i = 0; i < looks.size(); ++i) {
+        symbol +=
+            fmt::format(R"(<rect x="{}" y="20" w="150" h="100" {}/>)", 20 + 200 * i, looks[i]);
+    }
+    show(symbol + "</symbol>");
+    const Picture picture = rig.renderer.snapshot();
+    const auto sameAsFirst = [&](std::size_t i) {
+        for (int y = 0; y < 140; ++y) {
+            for (int x = 0; x < 180; ++x) {
+                if (picture.rgbAt(x, y) != picture.rgbAt(x + 200 * static_cast<int>(i), y)) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    EXPECT_EQ(picture.rgbAt(95, 70), 0xFFC83D) << "the fill shows";
+    EXPECT_TRUE(sameAsFirst(1));
+    for (std::size_t i = 2; i < looks.size(); ++i) EXPECT_FALSE(sameAsFirst(i)) << looks[i];
 }
 
 TEST_F(Drawing, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
