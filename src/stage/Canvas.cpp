@@ -16,6 +16,25 @@ int toPixels(double length) {
     return static_cast<int>(std::lround(std::clamp(length, 1.0, longestSide)));
 }
 
+/// Fewer pixels than this a band are quicker made on one thread. A large picture is cut into
+/// more bands than there are threads, since its rows are seldom equally full.
+constexpr long leastPixelsABand = 1 << 17;
+constexpr int bandsAThread = 4;
+
+QImage blankImage(PixelSize size) {
+    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+/// A picture made whole on this thread.
+Picture madeWhole(const Pictures::Work& work, PixelSize size) {
+    if (const auto* rasterize = std::get_if<Pictures::Rasterize>(&work)) return (*rasterize)(size);
+    QImage image = blankImage(size);
+    std::get<Pictures::PaintRows>(work)(image, size, 0);
+    return Picture(std::move(image));
+}
+
 /// The next size up in a row that grows by the square root of two.
 PixelSize roundedUp(PixelSize size, const Rect& box) {
     const double scale = std::max(size.width / box.width, size.height / box.height);
@@ -60,10 +79,10 @@ void Pictures::foresee(std::uint64_t identity, const Transform& toScreen, const 
         const std::scoped_lock one(ahead->guard);
         if (!ahead->underWay.insert(key).second) return;
     }
-    auto make = [made = ahead.get(), key, size, rasterize = rasterizer()] {
-        Picture picture = rasterize(size);
-        const std::scoped_lock one(made->guard);
-        made->done.emplace_back(key, std::move(picture));
+    auto make = [ahead = ahead.get(), key, size, work = rasterizer()] {
+        Picture picture = madeWhole(work, size);
+        const std::scoped_lock one(ahead->guard);
+        ahead->done.emplace_back(key, std::move(picture));
     };
     ahead->takeTurns ? make() : ahead->thread.start(std::move(make));
 }
@@ -107,12 +126,56 @@ void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rec
 
 void Pictures::make() {
     if (missing.empty()) return;
+    // Whole pictures, and the bands of those that are made in bands, largest first.
+    struct Part {
+        Missing* picture;
+        QImage* image = nullptr;
+        int top = 0;
+        int bottom = 0;
+    };
+    std::vector<Part> parts;
+    std::vector<QImage> images;
+    images.reserve(missing.size());
+    for (Missing& picture : missing) {
+        const auto [width, height] = picture.size;
+        const long bands = std::holds_alternative<PaintRows>(picture.work)
+                               ? std::clamp<long>(long{width} * height / leastPixelsABand, 1,
+                                                  bandsAThread * parallelParts())
+                               : 1;
+        if (bands == 1) {
+            parts.push_back({&picture});
+            continue;
+        }
+        QImage& image = images.emplace_back(blankImage(picture.size));
+        for (long band = 0; band < bands; ++band) {
+            parts.push_back({&picture, &image, static_cast<int>(height * band / bands),
+                             static_cast<int>(height * (band + 1) / bands)});
+        }
+    }
+    const auto pixels = [](const Part& part) {
+        return long{part.picture->size.width} *
+               (part.image ? part.bottom - part.top : part.picture->size.height);
+    };
+    std::ranges::stable_sort(parts, std::greater{}, pixels);
+
     std::atomic<std::size_t> next = 0;
-    inParallel(static_cast<int>(missing.size()), [this, &next](int) {
-        for (std::size_t i = next++; i < missing.size(); i = next++) {
-            missing[i].made = missing[i].rasterize(missing[i].size);
+    inParallel(static_cast<int>(parts.size()), [&parts, &next](int) {
+        for (std::size_t i = next++; i < parts.size(); i = next++) {
+            Part& part = parts[i];
+            if (!part.image) {
+                part.picture->made = madeWhole(part.picture->work, part.picture->size);
+                continue;
+            }
+            // Into the rows of the one picture, through a picture of its own.
+            const QImage& whole = *part.image;
+            QImage rows(const_cast<uchar*>(whole.constScanLine(part.top)), whole.width(),
+                        part.bottom - part.top, whole.bytesPerLine(), whole.format());
+            std::get<PaintRows>(part.picture->work)(rows, part.picture->size, part.top);
         }
     });
+    for (const Part& part : parts) {
+        if (part.image && part.top == 0) part.picture->made = Picture(*part.image);
+    }
     for (Missing& picture : missing) {
         for (const Key& drawnAs : picture.drawnAs) drawn.emplace(drawnAs, picture.made);
         const qsizetype bytes = picture.made.image().sizeInBytes();
@@ -156,14 +219,8 @@ QPainterPath outlineOf(const ShapeLook& shape) {
     return path;
 }
 
-QImage transparentImage(PixelSize size) {
-    QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
 Picture pictureOf(PixelSize size, const Rect& box, const std::function<void(QPainter&)>& draw) {
-    QImage image = transparentImage(size);
+    QImage image = blankImage(size);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing);

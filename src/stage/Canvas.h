@@ -9,6 +9,7 @@
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
+#include <variant>
 
 #include "stage/Symbol.h"
 
@@ -47,8 +48,12 @@ class Pictures {
 public:
     /// Makes a picture for a size, on any thread.
     using Rasterize = std::function<Picture(PixelSize)>;
+    /// Paints the rows of a picture of that size from `top` on into `rows`, which holds only
+    /// those, on any thread. A large picture is then made in bands, on several threads at once.
+    using PaintRows = std::function<void(QImage& rows, PixelSize size, int top)>;
+    using Work = std::variant<Rasterize, PaintRows>;
     /// Called on the main thread for a picture that is missing.
-    using Rasterizer = std::function<Rasterize()>;
+    using Rasterizer = std::function<Work()>;
 
     /// Where work takes turns, what is foreseen is made at once, on this thread.
     Pictures(qsizetype mostBytes, bool takeTurns);
@@ -79,7 +84,7 @@ private:
     struct Missing {
         Key key;
         PixelSize size;
-        Rasterize rasterize;
+        Work work;
         Picture made{};
         std::vector<Key> drawnAs{};
     };
@@ -152,8 +157,6 @@ inline QTransform toQt(const Transform& t) {
 
 QPainterPath outlineOf(const ShapeLook& shape);
 
-/// A transparent image of that size, for a picture to be made in.
-QImage transparentImage(PixelSize size);
 /// A picture of that size, of what `draw` paints, smoothed, in the coordinates of `box`.
 Picture pictureOf(PixelSize size, const Rect& box, const std::function<void(QPainter&)>& draw);
 

@@ -7,7 +7,9 @@ namespace vovo {
 
 void Drawing::prepare(Preparation& preparation) const {
     preparation.needPicture(look.svg->identity(), localBounds(), lastSize, [this] {
-        return [svg = look.svg](PixelSize size) { return svg->rasterize(size); };
+        return [svg = look.svg](QImage& rows, PixelSize size, int top) {
+            svg->paintRows(rows, size, top);
+        };
     });
 }
 

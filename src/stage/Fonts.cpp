@@ -1,6 +1,8 @@
 #include "stage/Fonts.h"
 
+#include <QCache>
 #include <QFontDatabase>
+#include <QPainterPath>
 #include <QRawFont>
 #include <algorithm>
 #include <map>
@@ -31,6 +33,20 @@ private:
     QRawFont glyphs;
 };
 
+/// Outlines are costly to make, since the face's hinting runs for each.
+constexpr qsizetype mostOutlines = 6000;
+
+struct Glyph {
+    QRawFont font;
+    unsigned index;
+
+    bool operator==(const Glyph&) const = default;
+};
+
+size_t qHash(const Glyph& glyph, size_t seed) {
+    return qHashMulti(seed, glyph.font, glyph.index);
+}
+
 bool hasScript(const QList<uint>& letters, QChar::Script script) {
     return std::ranges::any_of(letters,
                                [script](uint letter) { return QChar::script(letter) == script; });
@@ -45,6 +61,7 @@ struct Fonts::Faces {
         {"chinese", {"Noto Sans CJK SC", QFont::Bold}},
     };
     std::map<std::string, int> registered;
+    QCache<Glyph, QPainterPath> outlines{mostOutlines};
 };
 
 Fonts::Fonts() : faces(std::make_unique<Faces>()) {}
@@ -70,6 +87,14 @@ Result<> Fonts::add(const std::string& name, const Bytes& file) {
 
 int Fonts::revision() const {
     return static_cast<int>(faces->registered.size());
+}
+
+QPainterPath Fonts::outlineOf(const QRawFont& font, unsigned glyph) const {
+    const Glyph key{font, glyph};
+    if (const QPainterPath* known = faces->outlines.object(key)) return *known;
+    QPainterPath outline = font.pathForGlyph(glyph);
+    faces->outlines.insert(key, new QPainterPath(outline));
+    return outline;
 }
 
 bool Fonts::isRegistered(const std::string& name) const {

@@ -7,6 +7,8 @@
 #include "platform/Result.h"
 
 class QFont;
+class QPainterPath;
+class QRawFont;
 class QString;
 
 namespace vovo {
@@ -27,6 +29,8 @@ public:
 
     /// The font named `wanted` if it has every letter of `text`, else the first that has.
     QFont faceFor(const std::string& wanted, const QString& text) const;
+    /// The outline of a glyph of that font at its size, kept for the next text that has it.
+    QPainterPath outlineOf(const QRawFont& font, unsigned glyph) const;
 
 private:
     struct Faces;

@@ -8,7 +8,6 @@
 
 #include "platform/Text.h"
 #include "platform/Xml.h"
-#include "stage/Canvas.h"
 
 namespace vovo {
 
@@ -34,15 +33,23 @@ Result<std::shared_ptr<const Svg>> Svg::read(std::string_view source, std::optio
     return std::shared_ptr<const Svg>(new Svg(std::move(colored), box));
 }
 
-Picture Svg::rasterize(PixelSize size) const {
-    const std::scoped_lock one(rendering);
-    if (!renderer) renderer = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
-    QImage image = transparentImage(size);
+void Svg::paintRows(QImage& rows, PixelSize size, int top) const {
+    std::unique_ptr<QSvgRenderer> renderer;
     {
-        QPainter painter(&image);
-        renderer->render(&painter, image.rect());
+        const std::scoped_lock one(guard);
+        if (!idle.empty()) {
+            renderer = std::move(idle.back());
+            idle.pop_back();
+        }
     }
-    return Picture(std::move(image));
+    if (!renderer) renderer = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
+    {
+        QPainter painter(&rows);
+        painter.translate(0, -top);
+        renderer->render(&painter, QRectF(0, 0, size.width, size.height));
+    }
+    const std::scoped_lock one(guard);
+    idle.push_back(std::move(renderer));
 }
 
 }  // namespace vovo

@@ -5,10 +5,12 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <vector>
 
 #include "platform/Picture.h"
 #include "stage/Color.h"
 
+class QImage;
 class QSvgRenderer;
 
 namespace vovo {
@@ -24,8 +26,9 @@ public:
     const Rect& viewBox() const { return box; }
     /// The same for drawings that look the same.
     std::uint64_t identity() const { return hash; }
-    /// On any thread.
-    Picture rasterize(PixelSize size) const;
+    /// The rows from `top` on of a picture of that size, into `rows`, on any thread: several
+    /// threads may each paint a band of one picture at once.
+    void paintRows(QImage& rows, PixelSize size, int top) const;
 
 private:
     Svg(Bytes source, Rect box);
@@ -33,8 +36,9 @@ private:
     Bytes source;
     Rect box;
     std::uint64_t hash;
-    mutable std::mutex rendering;
-    mutable std::unique_ptr<QSvgRenderer> renderer;
+    /// Parsed for each thread that paints at the same time, and kept for the next.
+    mutable std::mutex guard;
+    mutable std::vector<std::unique_ptr<QSvgRenderer>> idle;
 };
 
 }  // namespace vovo

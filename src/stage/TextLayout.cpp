@@ -27,7 +27,10 @@ bool isHangul(QChar letter) {
 }  // namespace
 
 TextLayout::TextLayout(const TextLook& look, std::span<const ColorRun> runs, const Fonts& fonts)
-    : look(look), fitted(std::round(look.size)), layout(std::make_unique<QTextLayout>()) {
+    : look(look),
+      fonts(fonts),
+      fitted(std::round(look.size)),
+      layout(std::make_unique<QTextLayout>()) {
     QString shown;
     for (const std::string& character : characters(look.text)) {
         QString letter = look.password ? QString(QChar(0x2022)) : QString::fromStdString(character);
@@ -124,10 +127,11 @@ Letters TextLayout::letters() const {
         QPainterPath shapes;
         for (const QGlyphRun& run :
              layout->glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
+            const QRawFont font = run.rawFont();
             const auto glyphs = run.glyphIndexes();
             const auto positions = run.positions();
             for (qsizetype i = 0; i < glyphs.size(); ++i) {
-                shapes.addPath(run.rawFont().pathForGlyph(glyphs[i]).translated(positions[i]));
+                shapes.addPath(fonts.outlineOf(font, glyphs[i]).translated(positions[i]));
             }
         }
         if (!shapes.isEmpty()) letters.stretches.emplace_back(std::move(shapes), colors[from]);

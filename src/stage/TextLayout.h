@@ -44,6 +44,7 @@ private:
     bool fits() const;
 
     TextLook look;
+    const Fonts& fonts;
     double fitted;
     Rect box;
     /// Where each byte of the text went in the laid-out string.

@@ -159,6 +159,51 @@ TEST_F(Drawing, RoundShapesThatLookAlikeShareAPictureAndNoOthers) {
     for (std::size_t i = 2; i < looks.size(); ++i) EXPECT_FALSE(sameAsFirst(i)) << looks[i];
 }
 
+TEST_F(Drawing, PicturesAsLargeAsTheScreenAreMadeAndLetGoOfLikeSmallOnes) {
+    // Eight pictures of the whole screen are more than are kept.
+    const std::array<std::pair<const char*, unsigned>, 8> fills{{{"ink", 0x2B3350},
+                                                                 {"paper", 0xFFF9EE},
+                                                                 {"sky", 0xBFE8FA},
+                                                                 {"grass", 0x7CC98A},
+                                                                 {"coral", 0xFF6F61},
+                                                                 {"sun", 0xFFC83D},
+                                                                 {"blue", 0x3D9BE9},
+                                                                 {"plum", 0x9B7BE8}}};
+    std::string symbol = R"(<symbol name="main">)";
+    for (const auto& [name, rgb] : fills) {
+        symbol +=
+            fmt::format(R"(<rect name="{0}" w="1280" h="800" radius="100" fill="{0}"/>)", name);
+    }
+    Clip& clip = show(symbol + R"(<rect x="500" y="300" w="80" h="80" radius="10" fill="white"/>
+                                  </symbol>)");
+    constexpr PixelSize screen{1920, 1080};
+    for (int round = 0; round < 2; ++round) {
+        for (const auto& [name, rgb] : fills) {
+            for (const auto& [other, _] : fills) clip.child(other).setVisible(other == name);
+            rig.tick();
+            const Picture picture = rig.renderer.snapshot(screen);
+            EXPECT_EQ(picture.rgbAt(200, 540), rgb) << name;
+            EXPECT_EQ(picture.rgbAt(100, 3), 0) << "outside the round corner";
+            EXPECT_EQ(picture.rgbAt(800, 480), 0xFFFFFF);
+        }
+    }
+}
+
+TEST_F(Drawing, ADrawingMadeInBandsOnSeveralThreadsIsWholeAndInPlace) {
+    show(R"(<symbol name="main"><drawing src="a.svg" w="1280" h="800"/></symbol>)",
+         {{"a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 800">
+                         <rect width="1280" height="800" fill="#FFEFD2"/>
+                         <path d="M0 0L1280 800" stroke="#3D9BE9" stroke-width="40"/>
+                       </svg>)"}});
+    // The drawing takes 1728 x 1080 of the screen, from x = 96 on.
+    const Picture picture = rig.renderer.snapshot({1920, 1080});
+    for (int y = 5; y < 1080; y += 7) {
+        const int x = 96 + y * 1728 / 1080;
+        EXPECT_EQ(picture.rgbAt(x, y), 0x3D9BE9) << y;
+        EXPECT_EQ(picture.rgbAt(x < 1000 ? x + 100 : x - 100, y), 0xFFEFD2) << y;
+    }
+}
+
 TEST_F(Drawing, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
     TextField& text = field(R"(size="60" w="600" h="80" editable="true")");
     text.setText("ab");

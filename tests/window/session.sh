@@ -47,21 +47,22 @@ start_server() {
     read -r -t 20 -u "$server_fd" _ _ address || fail "the server did not start"
 }
 
-# grab [FILTER]: one picture of the screen, as a PNG or, after a filter, as raw RGB.
+# grab [X Y W H]: one picture of the screen as a PNG, or that rectangle of it as raw RGB. Only
+# the rectangle is taken, so that polling a pixel keeps the server no busier than it must be.
 grab() {
     if [ $# -eq 0 ]; then
         ffmpeg -loglevel error -f x11grab -video_size "$screen" -i "$DISPLAY" -frames:v 1 -c:v png -f image2pipe -
     else
-        ffmpeg -loglevel error -f x11grab -video_size "$screen" -i "$DISPLAY" -frames:v 1 \
-            -vf "$1" -f rawvideo -pix_fmt rgb24 -
+        ffmpeg -loglevel error -f x11grab -video_size "$3x$4" -grab_x "$1" -grab_y "$2" -i "$DISPLAY" \
+            -frames:v 1 -f rawvideo -pix_fmt rgb24 -
     fi
 }
 
 # pixel X Y: the colour there, as "R G B".
-pixel() { grab "crop=1:1:$1:$2" | od -An -tu1 | xargs; }
+pixel() { grab "$1" "$2" 1 1 | od -An -tu1 | xargs; }
 
 # region X Y W H: the pixels of that rectangle, raw.
-region() { grab "crop=$3:$4:$1:$2"; }
+region() { grab "$@"; }
 
 # near "R G B" R G B: whether two colours differ by at most 12 in each channel.
 near() {
