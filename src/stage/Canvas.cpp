@@ -74,12 +74,15 @@ void Pictures::foresee(std::uint64_t identity, const Transform& toScreen, const 
     if (box.width <= 0 || box.height <= 0) return;
     const PixelSize size = pixelsOf(toScreen, box);
     const Key key = keyOf(identity, size);
-    if (kept.contains(key)) return;
+    if (!kept.contains(key)) makeAhead(key, size, rasterizer());
+}
+
+void Pictures::makeAhead(const Key& key, PixelSize size, Work work) {
     {
         const std::scoped_lock one(ahead->guard);
         if (!ahead->underWay.insert(key).second) return;
     }
-    auto make = [ahead = ahead.get(), key, size, work = rasterizer()] {
+    auto make = [ahead = ahead.get(), key, size, work = std::move(work)] {
         Picture picture = madeWhole(work, size);
         const std::scoped_lock one(ahead->guard);
         ahead->done.emplace_back(key, std::move(picture));
@@ -87,14 +90,56 @@ void Pictures::foresee(std::uint64_t identity, const Transform& toScreen, const 
     ahead->takeTurns ? make() : ahead->thread.start(std::move(make));
 }
 
-void Pictures::takeForeseen() {
-    const std::scoped_lock one(ahead->guard);
-    for (auto& [key, picture] : ahead->done) {
-        ahead->underWay.erase(key);
-        const qsizetype bytes = picture.image().sizeInBytes();
-        kept.insert(key, new Picture(std::move(picture)), bytes);
+QRegion Pictures::takeForeseen() {
+    std::vector<std::pair<Key, Picture>> done;
+    {
+        const std::scoped_lock one(ahead->guard);
+        for (const auto& [key, picture] : ahead->done) ahead->underWay.erase(key);
+        done = std::exchange(ahead->done, {});
     }
-    ahead->done.clear();
+    QRegion replaced;
+    for (auto& [key, picture] : done) {
+        if (const auto place = awaited.find(key); place != awaited.end()) {
+            replaced += place->second;
+            awaited.erase(place);
+        }
+        keep(key, std::move(picture));
+    }
+    return replaced;
+}
+
+void Pictures::keep(const Key& key, Picture picture) {
+    const qsizetype bytes = picture.image().sizeInBytes();
+    if (!kept.contains(key)) keptSizes[key.first].push_back(picture.size());
+    kept.insert(key, new Picture(std::move(picture)), bytes);
+}
+
+const Picture* Pictures::nearest(std::uint64_t identity, PixelSize size) {
+    const auto sizes = keptSizes.find(identity);
+    if (sizes == keptSizes.end()) return nullptr;
+    // A larger picture is drawn smaller well, a smaller one larger only a little.
+    constexpr double mostSmaller = 0.8;
+    constexpr double mostLarger = 2;
+    const Picture* best = nullptr;
+    double bestScale = 0;
+    std::erase_if(sizes->second, [&](PixelSize kept) {
+        const Picture* picture = this->kept.object(keyOf(identity, kept));
+        if (!picture) return true;
+        const double scale =
+            std::min(double(kept.width) / size.width, double(kept.height) / size.height);
+        const double larger =
+            std::max(double(kept.width) / size.width, double(kept.height) / size.height);
+        const bool nearEnough = scale >= mostSmaller && larger <= mostLarger;
+        // The smallest of those at least as large, or else the largest.
+        if (nearEnough && (!best || (scale >= 1 ? bestScale < 1 || scale < bestScale
+                                                : bestScale < 1 && scale > bestScale))) {
+            best = picture;
+            bestScale = scale;
+        }
+        return false;
+    });
+    if (sizes->second.empty()) keptSizes.erase(sizes);
+    return best;
 }
 
 Pictures::Key Pictures::keyOf(std::uint64_t identity, PixelSize size) {
@@ -104,23 +149,68 @@ Pictures::Key Pictures::keyOf(std::uint64_t identity, PixelSize size) {
 void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
                     PixelSize& lastSize, const Rasterizer& rasterizer) {
     if (box.width <= 0 || box.height <= 0) return;
-    PixelSize size = pixelsOf(toScreen, box);
+    const PixelSize size = pixelsOf(toScreen, box);
     const Key drawnAs = keyOf(identity, size);
     const PixelSize before = std::exchange(lastSize, size);
     if (drawn.contains(drawnAs)) return;
-    const bool settled = before == size || before == PixelSize{};
-    if (!settled && !kept.contains(keyOf(identity, size))) size = roundedUp(size, box);
-
-    const Key key = keyOf(identity, size);
-    if (const Picture* found = kept.object(key)) {
-        drawn.emplace(drawnAs, *found);
+    if (const Picture* own = kept.object(drawnAs)) {
+        drawn.emplace(drawnAs, *own);
+        owed.erase(&lastSize);
         return;
     }
-    const auto same = std::ranges::find(missing, key, &Missing::key);
-    if (same != missing.end()) {
-        same->drawnAs.push_back(drawnAs);
+    const bool firstSight = before == PixelSize{};
+    const bool settled = before == size || firstSight;
+    const Picture* standIn = firstSight ? nullptr : nearest(identity, size);
+    if (!standIn && settled) {
+        owed.erase(&lastSize);
+        if (const auto same = std::ranges::find(missing, drawnAs, &Missing::key);
+            same == missing.end()) {
+            missing.push_back({drawnAs, size, rasterizer(), {}, {drawnAs}});
+        }
+        return;
+    }
+    if (standIn) {
+        drawn.emplace(drawnAs, *standIn);
     } else {
-        missing.push_back({key, size, rasterizer(), {}, {drawnAs}});
+        // Nothing near enough: made at a size that serves while this one changes.
+        const PixelSize step = roundedUp(size, box);
+        const Key key = keyOf(identity, step);
+        const auto same = std::ranges::find(missing, key, &Missing::key);
+        if (same != missing.end()) {
+            same->drawnAs.push_back(drawnAs);
+        } else {
+            missing.push_back({key, step, rasterizer(), {}, {drawnAs}});
+        }
+    }
+    owe(&lastSize, drawnAs, size, toQt(toScreen.map(box)).toAlignedRect().adjusted(-2, -2, 2, 2),
+        settled, rasterizer);
+}
+
+void Pictures::owe(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
+                   const Rasterizer& rasterizer) {
+    auto place = owed.find(node);
+    if (place == owed.end() || place->second.key != key) {
+        place = owed.insert_or_assign(node, Owed{key, size, area, rasterizer()}).first;
+    }
+    place->second.area = area;
+    place->second.drawnAgain = true;
+    if (!settled) return;
+    awaited[key] += area;
+    makeAhead(key, size, std::move(place->second.work));
+    owed.erase(place);
+}
+
+void Pictures::frameDone() {
+    drawn.clear();
+    for (auto node = owed.begin(); node != owed.end();) {
+        Owed& own = node->second;
+        if (std::exchange(own.drawnAgain, false)) {
+            ++node;
+            continue;
+        }
+        awaited[own.key] += own.area;
+        makeAhead(own.key, own.size, std::move(own.work));
+        node = owed.erase(node);
     }
 }
 
@@ -178,8 +268,7 @@ void Pictures::make() {
     }
     for (Missing& picture : missing) {
         for (const Key& drawnAs : picture.drawnAs) drawn.emplace(drawnAs, picture.made);
-        const qsizetype bytes = picture.made.image().sizeInBytes();
-        kept.insert(picture.key, new Picture(std::move(picture.made)), bytes);
+        keep(picture.key, std::move(picture.made));
     }
     missing.clear();
 }

@@ -60,21 +60,25 @@ public:
     ~Pictures();
 
     /// Finds, or has `rasterizer` make, the picture for `box` as `toScreen` shows it. `lastSize` is
-    /// the node's memory of its size: while that changes, a few sizes serve for all.
+    /// the node's memory of its size. While that changes, a picture kept at a size near enough
+    /// stands in, or else one at a size that serves for a few; once it stops, the picture at its
+    /// own size is made on another thread.
     void need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
               PixelSize& lastSize, const Rasterizer& rasterizer);
     /// Makes the pictures that were missing, on several threads.
     void make();
     /// What `need` found for the same box, or null.
     const Picture* find(std::uint64_t identity, const Transform& toScreen, const Rect& box) const;
-    /// Lets go of the frame's pictures; those kept stay.
-    void frameDone() { drawn.clear(); }
+    /// Lets go of the frame's pictures; those kept stay. A node that stood in for its own picture
+    /// and was not drawn again has stopped changing, and its own is made.
+    void frameDone();
 
     /// Has the picture for `box` made on another thread, for a later frame to find.
     void foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
                  const Rasterizer& rasterizer);
-    /// Keeps those that are done. Before a frame's `need`.
-    void takeForeseen();
+    /// Keeps those that are done, and tells where on the screen they take the place of pictures
+    /// that stood in for them. Before a frame's `need`.
+    QRegion takeForeseen();
 
 private:
     using Key = std::pair<quint64, quint64>;
@@ -89,11 +93,32 @@ private:
         std::vector<Key> drawnAs{};
     };
 
+    /// A node's own picture, while another stands in for it.
+    struct Owed {
+        Key key;
+        PixelSize size;
+        QRect area;
+        Work work;
+        bool drawnAgain = true;
+    };
+
     static Key keyOf(std::uint64_t identity, PixelSize size);
+    void keep(const Key& key, Picture picture);
+    /// The kept picture of that identity whose size is nearest, if near enough.
+    const Picture* nearest(std::uint64_t identity, PixelSize size);
+    void makeAhead(const Key& key, PixelSize size, Work work);
+    void owe(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
+             const Rasterizer& rasterizer);
 
     struct Ahead;
 
     QCache<Key, Picture> kept;
+    /// The sizes that each identity may be kept at.
+    std::unordered_map<quint64, std::vector<PixelSize>> keptSizes;
+    /// By the node, known by its memory of its size.
+    std::unordered_map<const void*, Owed> owed;
+    /// Where pictures on their way are to be drawn.
+    std::unordered_map<Key, QRegion, KeyHash> awaited;
     std::unique_ptr<Ahead> ahead;
     /// By the size that each is drawn at, which may differ from the one it was made for.
     std::unordered_map<Key, Picture, KeyHash> drawn;

@@ -68,8 +68,10 @@ Renderer::~Renderer() = default;
 
 QRegion Renderer::update(PixelSize screen) {
     const bool resized = std::exchange(state->screen, screen) != screen;
+    // Pictures made ahead take the place of those that stood in for them.
+    const QRegion arrived = state->pictures.takeForeseen() & state->viewport;
     if (std::exchange(state->stageRevision, stage.revision()) == stage.revision() && !resized) {
-        return {};
+        return arrived;
     }
     const double scale =
         std::min(screen.width / Stage::area.width, screen.height / Stage::area.height);
@@ -90,7 +92,7 @@ QRegion Renderer::update(PixelSize screen) {
     for (std::size_t i = 0; i < before.size(); ++i) placeBefore[before[i].revision] = i;
     std::vector<bool> kept(before.size());
     std::size_t lowestAllowed = 0;
-    QRegion changed;
+    QRegion changed = arrived;
     for (const Item& item : state->items) {
         const auto place = placeBefore.find(item.revision);
         if (place != placeBefore.end() && place->second >= lowestAllowed &&
@@ -148,7 +150,6 @@ void Renderer::paint(QPainter& painter, const QRegion& region) {
     }
 
     for (const QRect& bare : uncovered) painter.fillRect(bare, Qt::black);
-    state->pictures.takeForeseen();
     for (auto next = needed.rbegin(); next != needed.rend(); ++next) {
         Preparation preparation(state->pictures, next->first->toScreen);
         next->first->node->prepare(preparation);

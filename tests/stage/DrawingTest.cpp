@@ -204,6 +204,29 @@ TEST_F(Drawing, ADrawingMadeInBandsOnSeveralThreadsIsWholeAndInPlace) {
     }
 }
 
+TEST_F(Drawing, WhatGrowsOrShrinksIsDrawnAtItsOwnSizeOnceItStops) {
+    Clip& clip = show(R"(
+        <symbol name="main" frames="12">
+          <rect w="1280" h="800" fill="sky"/>
+          <text name="t" x="100" y="100" w="900" size="70" color="ink" outline="white">
+            <key frame="1" scale="0.5"/><key frame="8" scale="1.1"/><key frame="12" scale="1"/>
+          </text>
+          <rect x="300" y="400" w="500" h="200" radius="40" fill="coral" stroke="ink" strokeWidth="8">
+            <key frame="1" scale="1"/><key frame="6" scale="0.7"/><key frame="12" scale="0.7"/>
+          </rect>
+        </symbol>)");
+    clip.text("t").setText("Bananas and apples");
+    constexpr PixelSize screen{1280, 800};
+    for (int frame = 1; frame < 12; ++frame, rig.tick()) rig.renderer.snapshot(screen);
+    // Still from here on.
+    clip.gotoAndStop(12);
+    for (int frame = 0; frame < 3; ++frame, rig.tick()) rig.renderer.snapshot(screen);
+    EXPECT_EQ(pixelsThatDiffer(rig.renderer.snapshot(screen), Renderer(stage).snapshot(screen)), 0);
+    // Once it is there, a still stage draws nothing more.
+    rig.tick();
+    EXPECT_EQ(rig.renderer.drawChanges(screen), 0);
+}
+
 TEST_F(Drawing, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
     TextField& text = field(R"(size="60" w="600" h="80" editable="true")");
     text.setText("ab");
