@@ -97,7 +97,7 @@ QRegion Pictures::takeForeseen() {
         for (const auto& [key, picture] : ahead->done) ahead->underWay.erase(key);
         done = std::exchange(ahead->done, {});
     }
-    QRegion replaced;
+    QRegion replaced = std::exchange(settling, {});
     for (auto& [key, picture] : done) {
         if (const auto place = awaited.find(key); place != awaited.end()) {
             replaced += place->second;
@@ -152,19 +152,23 @@ void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rec
     const PixelSize size = pixelsOf(toScreen, box);
     const Key drawnAs = keyOf(identity, size);
     const PixelSize before = std::exchange(lastSize, size);
-    if (drawn.contains(drawnAs)) return;
-    if (const Picture* own = kept.object(drawnAs)) {
-        drawn.emplace(drawnAs, *own);
-        owed.erase(&lastSize);
-        return;
-    }
     const bool firstSight = before == PixelSize{};
     const bool settled = before == size || firstSight;
+    const QRect area = toQt(toScreen.map(box)).toAlignedRect().adjusted(-2, -2, 2, 2);
+    if (drawn.contains(drawnAs)) {
+        if (drawnInstead.contains(drawnAs))
+            stoodIn(&lastSize, drawnAs, size, area, settled, rasterizer);
+        return;
+    }
+    if (const Picture* own = kept.object(drawnAs)) {
+        drawn.emplace(drawnAs, *own);
+        standIns.erase(&lastSize);
+        return;
+    }
     const Picture* standIn = firstSight ? nullptr : nearest(identity, size);
     if (!standIn && settled) {
-        owed.erase(&lastSize);
-        if (const auto same = std::ranges::find(missing, drawnAs, &Missing::key);
-            same == missing.end()) {
+        standIns.erase(&lastSize);
+        if (std::ranges::find(missing, drawnAs, &Missing::key) == missing.end()) {
             missing.push_back({drawnAs, size, rasterizer(), {}, {drawnAs}});
         }
         return;
@@ -182,35 +186,31 @@ void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rec
             missing.push_back({key, step, rasterizer(), {}, {drawnAs}});
         }
     }
-    owe(&lastSize, drawnAs, size, toQt(toScreen.map(box)).toAlignedRect().adjusted(-2, -2, 2, 2),
-        settled, rasterizer);
+    drawnInstead.insert(drawnAs);
+    stoodIn(&lastSize, drawnAs, size, area, settled, rasterizer);
 }
 
-void Pictures::owe(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
-                   const Rasterizer& rasterizer) {
-    auto place = owed.find(node);
-    if (place == owed.end() || place->second.key != key) {
-        place = owed.insert_or_assign(node, Owed{key, size, area, rasterizer()}).first;
+void Pictures::stoodIn(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
+                       const Rasterizer& rasterizer) {
+    if (!settled) {
+        standIns[node] = {area};
+        return;
     }
-    place->second.area = area;
-    place->second.drawnAgain = true;
-    if (!settled) return;
+    standIns.erase(node);
     awaited[key] += area;
-    makeAhead(key, size, std::move(place->second.work));
-    owed.erase(place);
+    if (!kept.contains(key)) makeAhead(key, size, rasterizer());
 }
 
 void Pictures::frameDone() {
     drawn.clear();
-    for (auto node = owed.begin(); node != owed.end();) {
-        Owed& own = node->second;
-        if (std::exchange(own.drawnAgain, false)) {
+    drawnInstead.clear();
+    for (auto node = standIns.begin(); node != standIns.end();) {
+        if (std::exchange(node->second.drawnAgain, false)) {
             ++node;
             continue;
         }
-        awaited[own.key] += own.area;
-        makeAhead(own.key, own.size, std::move(own.work));
-        node = owed.erase(node);
+        settling += node->second.area;
+        node = standIns.erase(node);
     }
 }
 

@@ -69,15 +69,17 @@ public:
     void make();
     /// What `need` found for the same box, or null.
     const Picture* find(std::uint64_t identity, const Transform& toScreen, const Rect& box) const;
-    /// Lets go of the frame's pictures; those kept stay. A node that stood in for its own picture
-    /// and was not drawn again has stopped changing, and its own is made.
+    /// Lets go of the frame's pictures; those kept stay. A node that was drawn from a picture that
+    /// stood in for its own, and was not drawn again, has stopped changing: it is drawn again in
+    /// the next frame, whose `need` then has its own picture made.
     void frameDone();
 
     /// Has the picture for `box` made on another thread, for a later frame to find.
     void foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
                  const Rasterizer& rasterizer);
-    /// Keeps those that are done, and tells where on the screen they take the place of pictures
-    /// that stood in for them. Before a frame's `need`.
+    /// Keeps those that are done, and tells where on the screen to draw again: where they take the
+    /// place of pictures that stood in for them, and where nodes stopped changing. Before a
+    /// frame's `need`.
     QRegion takeForeseen();
 
 private:
@@ -93,12 +95,9 @@ private:
         std::vector<Key> drawnAs{};
     };
 
-    /// A node's own picture, while another stands in for it.
-    struct Owed {
-        Key key;
-        PixelSize size;
+    /// Where a node was drawn from a picture that stood in for its own.
+    struct StandIn {
         QRect area;
-        Work work;
         bool drawnAgain = true;
     };
 
@@ -107,8 +106,8 @@ private:
     /// The kept picture of that identity whose size is nearest, if near enough.
     const Picture* nearest(std::uint64_t identity, PixelSize size);
     void makeAhead(const Key& key, PixelSize size, Work work);
-    void owe(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
-             const Rasterizer& rasterizer);
+    void stoodIn(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
+                 const Rasterizer& rasterizer);
 
     struct Ahead;
 
@@ -116,7 +115,11 @@ private:
     /// The sizes that each identity may be kept at.
     std::unordered_map<quint64, std::vector<PixelSize>> keptSizes;
     /// By the node, known by its memory of its size.
-    std::unordered_map<const void*, Owed> owed;
+    std::unordered_map<const void*, StandIn> standIns;
+    /// The frame's pictures that stand in for others.
+    std::unordered_set<Key, KeyHash> drawnInstead;
+    /// Where nodes stopped changing.
+    QRegion settling;
     /// Where pictures on their way are to be drawn.
     std::unordered_map<Key, QRegion, KeyHash> awaited;
     std::unique_ptr<Ahead> ahead;

@@ -13,7 +13,9 @@
 namespace vovo {
 namespace {
 
-constexpr qsizetype rasterCacheBytes = 48 << 20;
+/// About four pictures of the whole screen. More keeps the menus quicker on a second visit, but
+/// lifts the memory that a lesson holds.
+constexpr qsizetype rasterCacheBytes = 32 << 20;
 
 /// More pieces than this cost more in clipping than they save in pixels.
 constexpr int mostRegionPieces = 12;
