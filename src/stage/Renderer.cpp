@@ -71,7 +71,7 @@ Renderer::~Renderer() = default;
 QRegion Renderer::update(PixelSize screen) {
     const bool resized = std::exchange(state->screen, screen) != screen;
     // Pictures made ahead take the place of those that stood in for them.
-    const QRegion arrived = state->pictures.takeForeseen() & state->viewport;
+    QRegion arrived = state->pictures.takeForeseen() & state->viewport;
     if (std::exchange(state->stageRevision, stage.revision()) == stage.revision() && !resized) {
         return arrived;
     }
