@@ -16,6 +16,8 @@ int toPixels(double length) {
     return static_cast<int>(std::lround(std::clamp(length, 1.0, longestSide)));
 }
 
+constexpr int framesASweep = 300;
+
 /// Fewer pixels than this a band are quicker made on one thread. A large picture is cut into
 /// more bands than there are threads, since its rows are seldom equally full.
 constexpr long leastPixelsABand = 1 << 17;
@@ -110,8 +112,10 @@ QRegion Pictures::takeForeseen() {
 
 void Pictures::keep(const Key& key, Picture picture) {
     const qsizetype bytes = picture.image().sizeInBytes();
-    if (!kept.contains(key)) keptSizes[key.first].push_back(picture.size());
     kept.insert(key, new Picture(std::move(picture)), bytes);
+    std::vector<PixelSize>& sizes = keptSizes[key.first];
+    const PixelSize size{static_cast<int>(key.second >> 32), static_cast<int>(key.second)};
+    if (std::ranges::find(sizes, size) == sizes.end()) sizes.push_back(size);
 }
 
 const Picture* Pictures::nearest(std::uint64_t identity, PixelSize size) {
@@ -204,6 +208,15 @@ void Pictures::stoodIn(const void* node, const Key& key, PixelSize size, QRect a
 void Pictures::frameDone() {
     drawn.clear();
     drawnInstead.clear();
+    // The cache lets pictures go unseen: what is known of their sizes goes now and then.
+    if (++framesDone % framesASweep == 0) {
+        for (auto sizes = keptSizes.begin(); sizes != keptSizes.end();) {
+            std::erase_if(sizes->second, [this, identity = sizes->first](PixelSize size) {
+                return !kept.contains(keyOf(identity, size));
+            });
+            sizes = sizes->second.empty() ? keptSizes.erase(sizes) : std::next(sizes);
+        }
+    }
     for (auto node = standIns.begin(); node != standIns.end();) {
         if (std::exchange(node->second.drawnAgain, false)) {
             ++node;

@@ -114,6 +114,7 @@ private:
     QCache<Key, Picture> kept;
     /// The sizes that each identity may be kept at.
     std::unordered_map<quint64, std::vector<PixelSize>> keptSizes;
+    int framesDone = 0;
     /// By the node, known by its memory of its size.
     std::unordered_map<const void*, StandIn> standIns;
     /// The frame's pictures that stand in for others.
