@@ -126,13 +126,13 @@ const Picture* Pictures::nearest(std::uint64_t identity, PixelSize size) {
     constexpr double mostLarger = 2;
     const Picture* best = nullptr;
     double bestScale = 0;
-    std::erase_if(sizes->second, [&](PixelSize kept) {
-        const Picture* picture = this->kept.object(keyOf(identity, kept));
+    std::erase_if(sizes->second, [&](PixelSize other) {
+        const Picture* picture = kept.object(keyOf(identity, other));
         if (!picture) return true;
         const double scale =
-            std::min(double(kept.width) / size.width, double(kept.height) / size.height);
+            std::min(double(other.width) / size.width, double(other.height) / size.height);
         const double larger =
-            std::max(double(kept.width) / size.width, double(kept.height) / size.height);
+            std::max(double(other.width) / size.width, double(other.height) / size.height);
         const bool nearEnough = scale >= mostSmaller && larger <= mostLarger;
         // The smallest of those at least as large, or else the largest.
         if (nearEnough && (!best || (scale >= 1 ? bestScale < 1 || scale < bestScale
