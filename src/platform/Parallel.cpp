@@ -8,8 +8,9 @@
 namespace vovo {
 namespace {
 
-/// Each thread that allocates may take a heap of its own, so a few cores serve.
-constexpr int mostParts = 4;
+/// The pictures of a new screen keep eight threads busy. Each thread that allocates may take a
+/// heap of its own, so more would cost memory for little.
+constexpr int mostParts = 8;
 
 QThreadPool& helpers() {
     static QThreadPool* const pool = [] {
