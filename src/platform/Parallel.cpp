@@ -8,9 +8,8 @@
 namespace vovo {
 namespace {
 
-/// The pictures of a new screen keep eight threads busy. Each thread that allocates may take a
-/// heap of its own, so more would cost memory for little.
-constexpr int mostParts = 8;
+/// Each thread that allocates may take a heap of its own, so a few cores serve.
+constexpr int mostParts = 4;
 
 QThreadPool& helpers() {
     static QThreadPool* const pool = [] {
