@@ -8,16 +8,19 @@
 namespace vovo {
 namespace {
 
-/// Each thread that allocates may take a heap of its own, so a few cores serve.
-constexpr int mostParts = 4;
+/// A new screen's pictures are made on as many threads, which share a few heaps.
+constexpr int mostParts = 8;
 
+/// Qt's own pool. A painter on a thread outside it splits each long fill into pieces for the
+/// pool's threads and waits for them, which for the pictures and bands of a frame costs more than
+/// it saves; inside it, a painter fills on its own thread.
 QThreadPool& helpers() {
     static QThreadPool* const pool = [] {
-        auto* made = new QThreadPool;
-        made->setMaxThreadCount(parallelParts() - 1);
+        QThreadPool* global = QThreadPool::globalInstance();
+        global->setMaxThreadCount(parallelParts());
         // Kept between frames, so that no thread is started for each.
-        made->setExpiryTimeout(-1);
-        return made;
+        global->setExpiryTimeout(-1);
+        return global;
     }();
     return *pool;
 }
@@ -32,14 +35,18 @@ int parallelParts() {
 
 void inParallel(int count, const std::function<void(int)>& part) {
     count = std::clamp(count, 1, parallelParts());
-    std::latch done(count - 1);
-    for (int i = 1; i < count; ++i) {
-        helpers().start([&part, &done, i] {
+    QThreadPool& pool = helpers();
+    if (count == 1 || pool.contains(QThread::currentThread())) {
+        for (int i = 0; i < count; ++i) part(i);
+        return;
+    }
+    std::latch done(count);
+    for (int i = 0; i < count; ++i) {
+        pool.start([&part, &done, i] {
             part(i);
             done.count_down();
         });
     }
-    part(0);
     done.wait();
 }
 

@@ -8,8 +8,8 @@ namespace vovo {
 /// How many parts `inParallel` runs at once, at most.
 int parallelParts();
 
-/// Runs `part(0)` to `part(count - 1)` at the same time, part 0 on this thread, and returns when
-/// all are done. The parts must not throw.
+/// Runs `part(0)` to `part(count - 1)` at the same time, on threads where a painter paints on
+/// its own thread, and returns when all are done. The parts must not throw.
 void inParallel(int count, const std::function<void(int)>& part);
 
 }  // namespace vovo

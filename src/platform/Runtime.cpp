@@ -5,11 +5,20 @@
 #include <QStandardPaths>
 #include <array>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 extern "C" {
 #include <libavutil/log.h>
 }
 
 namespace vovo {
+namespace {
+
+constexpr int mostHeaps = 4;
+
+}  // namespace
 
 struct Runtime::Application {
     explicit Application(Display display)
@@ -22,6 +31,11 @@ struct Runtime::Application {
 };
 
 Runtime::Runtime(Display display) {
+#ifdef __GLIBC__
+    // Each thread that allocates would take a heap of its own, which keeps much of what was freed
+    // in it: the painting threads, the workers and the decoders share a few.
+    mallopt(M_ARENA_MAX, mostHeaps);
+#endif
     // A bad file is reported once, by whoever asked for it, and not again by each decoder.
     av_log_set_level(AV_LOG_QUIET);
     QLoggingCategory::setFilterRules(
