@@ -249,7 +249,8 @@ void Pictures::make() {
             parts.push_back({&picture});
             continue;
         }
-        QImage& image = images.emplace_back(blankImage(picture.size));
+        // Cleared band by band, so that the fresh memory is touched on several threads.
+        QImage& image = images.emplace_back(width, height, QImage::Format_ARGB32_Premultiplied);
         for (long band = 0; band < bands; ++band) {
             parts.push_back({&picture, &image, static_cast<int>(height * band / bands),
                              static_cast<int>(height * (band + 1) / bands)});
@@ -273,6 +274,7 @@ void Pictures::make() {
             const QImage& whole = *part.image;
             QImage rows(const_cast<uchar*>(whole.constScanLine(part.top)), whole.width(),
                         part.bottom - part.top, whole.bytesPerLine(), whole.format());
+            rows.fill(Qt::transparent);
             std::get<PaintRows>(part.picture->work)(rows, part.picture->size, part.top);
         }
     });
@@ -321,16 +323,14 @@ QPainterPath outlineOf(const ShapeLook& shape) {
     return path;
 }
 
-Picture pictureOf(PixelSize size, const Rect& box, const std::function<void(QPainter&)>& draw) {
-    QImage image = blankImage(size);
-    {
-        QPainter painter(&image);
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.scale(size.width / box.width, size.height / box.height);
-        painter.translate(-box.x, -box.y);
-        draw(painter);
-    }
-    return Picture(std::move(image));
+void paintRows(QImage& rows, PixelSize size, int top, const Rect& box,
+               const std::function<void(QPainter&)>& draw) {
+    QPainter painter(&rows);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(0, -top);
+    painter.scale(size.width / box.width, size.height / box.height);
+    painter.translate(-box.x, -box.y);
+    draw(painter);
 }
 
 }  // namespace vovo

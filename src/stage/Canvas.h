@@ -186,7 +186,9 @@ inline QTransform toQt(const Transform& t) {
 
 QPainterPath outlineOf(const ShapeLook& shape);
 
-/// A picture of that size, of what `draw` paints, smoothed, in the coordinates of `box`.
-Picture pictureOf(PixelSize size, const Rect& box, const std::function<void(QPainter&)>& draw);
+/// Paints what `draw` paints, smoothed, in the coordinates of `box`, into `rows`: the rows from
+/// `top` on of a picture of that size.
+void paintRows(QImage& rows, PixelSize size, int top, const Rect& box,
+               const std::function<void(QPainter&)>& draw);
 
 }  // namespace vovo

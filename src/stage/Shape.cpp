@@ -32,8 +32,8 @@ void Shape::prepare(Preparation& preparation) const {
     if (plain()) return;
     const Rect bounds = paintBounds();
     preparation.needPicture(pictureKey(), bounds, lastSize, [look = shape, bounds] {
-        return [look, bounds](PixelSize size) {
-            return pictureOf(size, bounds, [&look](QPainter& painter) {
+        return [look, bounds](QImage& rows, PixelSize size, int top) {
+            paintRows(rows, size, top, bounds, [&look](QPainter& painter) {
                 const QPainterPath outline = outlineOf(look);
                 if (look.fill) painter.fillPath(outline, toQt(*look.fill));
                 if (look.stroke) {

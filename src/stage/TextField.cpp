@@ -28,9 +28,9 @@ std::uint64_t pictureKeyOf(const TextLook& look, std::span<const ColorRun> runs,
     return key.value() | std::uint64_t{1} << 63;
 }
 
-Pictures::Rasterize rasterizerOf(Letters letters, const Rect& box) {
-    return [letters = std::move(letters), box](PixelSize size) {
-        return pictureOf(size, box, [&letters](QPainter& painter) { letters.paint(painter); });
+Pictures::PaintRows rasterizerOf(Letters letters, const Rect& box) {
+    return [letters = std::move(letters), box](QImage& rows, PixelSize size, int top) {
+        paintRows(rows, size, top, box, [&letters](QPainter& painter) { letters.paint(painter); });
     };
 }
 
