@@ -19,6 +19,9 @@ constexpr int closingFrames = 100;
 constexpr int starFrame = 146;
 
 constexpr double tileStep = 96;
+// Between the mascot and the edge, a row holds this many tiles at their full size. A longer word's
+// are smaller.
+constexpr double tilesAtFullSize = 7.5;
 constexpr double souvenirStep = 280;
 
 // Where the nth of a row of things stands, from the row's middle.
@@ -52,7 +55,9 @@ std::string tilesOf(const std::string& word, const std::string& letters) {
             placeInRow(n, word.size(), tileStep),
             marked[n] ? R"( color="coral" lip="coral-dark" ink="white" jump="26")" : "");
     }
-    return tiles;
+    const double scale = std::min(1.0, tilesAtFullSize / double(word.size()));
+    if (scale == 1) return tiles;
+    return fmt::format("      <clip scale=\"{:.3f}\">\n{}      </clip>\n", scale, tiles);
 }
 
 std::string invitation(const std::string& letters) {
