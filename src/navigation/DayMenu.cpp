@@ -26,6 +26,8 @@ DayMenu::DayMenu(MainShell& shell, ControlBar& bar)
     }
     if (state.inCollectionRun()) {
         choosing += shell.weekDataLoader.allLoaded.connect([this] { chooseDay({}); });
+        // Unless all of it came, the week has nothing to play: back to the list, as Back would.
+        choosing += shell.weekDataLoader.ended.connect([this] { this->bar.Fmain(); });
     }
 
     if (state.orgType == OrgType::persnol) chooseDay({});

@@ -129,6 +129,23 @@ TEST(Collection, AutoPlayGoesOnFromTheLastItemToTheFirstWithoutLoadingThumbnails
               std::vector<std::string>{"Level_1/4/chant.png failed"});
 }
 
+TEST(Collection, AnItemWhoseWeekCannotBeReadLeadsBackToItsPage) {
+    ProbedCourse course;
+    openList(course, StorageState::song);
+    turnTo(course, 2);
+    course.rig.transport.inject("data.xml", {.fail = true});
+    course.run("click " + box(14));
+    EXPECT_TRUE(course.shows("black_wall_mc"));
+    ASSERT_TRUE(course.rig.runUntil([&] { return !course.state.inCollectionRun(); }, 30));
+    course.run("until Main 3 5\n tick 10");
+    EXPECT_EQ(course.place(), "Main 3");
+    EXPECT_TRUE(course.shows("storage_mc"));
+    EXPECT_FALSE(course.shows("black_wall_mc"));
+    EXPECT_EQ(course.state.nowStoragePageNum, 2);
+    EXPECT_EQ(course.shell.step(), nullptr);
+    EXPECT_FALSE(course.events("load", "failed").empty());
+}
+
 TEST(Collection, TheMainButtonComesBackWithoutStartingTheNextItem) {
     ProbedCourse course;
     openList(course, StorageState::dance);
