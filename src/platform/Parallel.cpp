@@ -2,7 +2,10 @@
 
 #include <QThreadPool>
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
 #include <latch>
+#include <mutex>
 #include <thread>
 
 namespace vovo {
@@ -48,6 +51,63 @@ void inParallel(int count, const std::function<void(int)>& part) {
         });
     }
     done.wait();
+}
+
+struct Batch::State {
+    std::mutex guard;
+    std::condition_variable idle;
+    std::deque<std::function<void()>> waiting;
+    /// Started and not yet done.
+    int underWay = 0;
+    /// Threads that take parts from the waiting ones until there are none.
+    int takers = 0;
+
+    /// Runs the next part, if any, on this thread; false if there is none.
+    bool runNext(std::unique_lock<std::mutex>& one) {
+        if (waiting.empty()) return false;
+        std::function<void()> part = std::move(waiting.front());
+        waiting.pop_front();
+        one.unlock();
+        part();
+        one.lock();
+        if (--underWay == 0) idle.notify_all();
+        return true;
+    }
+};
+
+Batch::Batch() : state(std::make_unique<State>()) {}
+
+Batch::~Batch() {
+    std::unique_lock one(state->guard);
+    state->idle.wait(one, [this] { return state->underWay == 0 && state->takers == 0; });
+}
+
+void Batch::start(std::function<void()> part) {
+    QThreadPool& pool = helpers();
+    if (pool.contains(QThread::currentThread())) return part();
+    {
+        const std::scoped_lock one(state->guard);
+        state->waiting.push_back(std::move(part));
+        ++state->underWay;
+        // No more threads take parts than `inParallel` runs: waking one for each part cost the
+        // thread that finds them more than it saved.
+        if (state->takers == parallelParts()) return;
+        ++state->takers;
+    }
+    pool.start([&state = *state] {
+        std::unique_lock one(state.guard);
+        while (state.runNext(one)) {
+        }
+        if (--state.takers == 0) state.idle.notify_all();
+    });
+}
+
+void Batch::wait() {
+    std::unique_lock one(state->guard);
+    // This thread takes parts too, rather than wait idle.
+    while (state->runNext(one)) {
+    }
+    state->idle.wait(one, [this] { return state->underWay == 0; });
 }
 
 }  // namespace vovo

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 namespace vovo {
 
@@ -11,5 +12,25 @@ int parallelParts();
 /// Runs `part(0)` to `part(count - 1)` at the same time, on threads where a painter paints on
 /// its own thread, and returns when all are done. The parts must not throw.
 void inParallel(int count, const std::function<void(int)>& part);
+
+/// Parts of a piece of work, each started on those threads as soon as it is known, while this
+/// thread goes on to find the next.
+class Batch {
+public:
+    Batch();
+    /// Waits for the parts under way.
+    ~Batch();
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+
+    /// The part must not throw.
+    void start(std::function<void()> part);
+    /// Returns when every part started is done.
+    void wait();
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
 
 }  // namespace vovo

@@ -18,9 +18,10 @@ int toPixels(double length) {
 
 constexpr int framesASweep = 300;
 
-/// Fewer pixels than this a band are quicker made on one thread. A large picture is cut into
-/// more bands than there are threads, since its rows are seldom equally full.
-constexpr long leastPixelsABand = 1 << 17;
+/// Each band of a drawing goes through all of the drawing, and fewer pixels than this a band cost
+/// more in that than they save. A band a thread is the most, and then some, since the rows of a
+/// picture are seldom equally full.
+constexpr long leastPixelsABand = 1 << 18;
 constexpr int bandsAThread = 4;
 
 QImage blankImage(PixelSize size) {
@@ -173,7 +174,7 @@ void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rec
     if (!standIn && settled) {
         standIns.erase(&lastSize);
         if (std::ranges::find(missing, drawnAs, &Missing::key) == missing.end()) {
-            missing.push_back({drawnAs, size, rasterizer(), {}, {drawnAs}});
+            startMaking(drawnAs, size, rasterizer(), drawnAs);
         }
         return;
     }
@@ -187,7 +188,7 @@ void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rec
         if (same != missing.end()) {
             same->drawnAs.push_back(drawnAs);
         } else {
-            missing.push_back({key, step, rasterizer(), {}, {drawnAs}});
+            startMaking(key, step, rasterizer(), drawnAs);
         }
     }
     drawnInstead.insert(drawnAs);
@@ -227,61 +228,37 @@ void Pictures::frameDone() {
     }
 }
 
-void Pictures::make() {
-    if (missing.empty()) return;
-    // Whole pictures, and the bands of those that are made in bands, largest first.
-    struct Part {
-        Missing* picture;
-        QImage* image = nullptr;
-        int top = 0;
-        int bottom = 0;
-    };
-    std::vector<Part> parts;
-    std::vector<QImage> images;
-    images.reserve(missing.size());
-    for (Missing& picture : missing) {
-        const auto [width, height] = picture.size;
-        const long bands = std::holds_alternative<PaintRows>(picture.work)
-                               ? std::clamp<long>(long{width} * height / leastPixelsABand, 1,
-                                                  bandsAThread * parallelParts())
-                               : 1;
-        if (bands == 1) {
-            parts.push_back({&picture});
-            continue;
-        }
-        // Cleared band by band, so that the fresh memory is touched on several threads.
-        QImage& image = images.emplace_back(width, height, QImage::Format_ARGB32_Premultiplied);
-        for (long band = 0; band < bands; ++band) {
-            parts.push_back({&picture, &image, static_cast<int>(height * band / bands),
-                             static_cast<int>(height * (band + 1) / bands)});
-        }
+void Pictures::startMaking(Key key, PixelSize size, Work work, const Key& drawnAs) {
+    Missing& picture = missing.emplace_back(key, size, std::move(work), std::vector{drawnAs});
+    const auto [width, height] = size;
+    const long bands = std::holds_alternative<PaintRows>(picture.work)
+                           ? std::clamp<long>(long{width} * height / leastPixelsABand, 1,
+                                              bandsAThread * parallelParts())
+                           : 1;
+    if (bands == 1) {
+        making.start([&picture] { picture.made = madeWhole(picture.work, picture.size); });
+        return;
     }
-    const auto pixels = [](const Part& part) {
-        return long{part.picture->size.width} *
-               (part.image ? part.bottom - part.top : part.picture->size.height);
-    };
-    std::ranges::stable_sort(parts, std::greater{}, pixels);
-
-    std::atomic<std::size_t> next = 0;
-    inParallel(static_cast<int>(parts.size()), [&parts, &next](int) {
-        for (std::size_t i = next++; i < parts.size(); i = next++) {
-            Part& part = parts[i];
-            if (!part.image) {
-                part.picture->made = madeWhole(part.picture->work, part.picture->size);
-                continue;
-            }
+    // Each band clears its own rows, so that the fresh memory is touched on several threads.
+    picture.rows = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (long band = 0; band < bands; ++band) {
+        const int top = static_cast<int>(height * band / bands);
+        const int bottom = static_cast<int>(height * (band + 1) / bands);
+        making.start([&picture, top, bottom] {
             // Into the rows of the one picture, through a picture of its own.
-            const QImage& whole = *part.image;
-            QImage rows(const_cast<uchar*>(whole.constScanLine(part.top)), whole.width(),
-                        part.bottom - part.top, whole.bytesPerLine(), whole.format());
+            const QImage& whole = picture.rows;
+            QImage rows(const_cast<uchar*>(whole.constScanLine(top)), whole.width(), bottom - top,
+                        whole.bytesPerLine(), whole.format());
             rows.fill(Qt::transparent);
-            std::get<PaintRows>(part.picture->work)(rows, part.picture->size, part.top);
-        }
-    });
-    for (const Part& part : parts) {
-        if (part.image && part.top == 0) part.picture->made = Picture(*part.image);
+            std::get<PaintRows>(picture.work)(rows, picture.size, top);
+        });
     }
+}
+
+void Pictures::make() {
+    making.wait();
     for (Missing& picture : missing) {
+        if (!picture.rows.isNull()) picture.made = Picture(std::exchange(picture.rows, {}));
         for (const Key& drawnAs : picture.drawnAs) drawn.emplace(drawnAs, picture.made);
         keep(picture.key, std::move(picture.made));
     }

@@ -5,12 +5,14 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <bit>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <unordered_map>
 #include <unordered_set>
 #include <variant>
 
+#include "platform/Parallel.h"
 #include "stage/Symbol.h"
 
 namespace vovo {
@@ -65,7 +67,8 @@ public:
     /// own size is made on another thread.
     void need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
               PixelSize& lastSize, const Rasterizer& rasterizer);
-    /// Makes the pictures that were missing, on several threads.
+    /// Waits for the pictures that were missing, which are made on several threads from the
+    /// moment that `need` finds them missing.
     void make();
     /// What `need` found for the same box, or null.
     const Picture* find(std::uint64_t identity, const Transform& toScreen, const Rect& box) const;
@@ -91,8 +94,10 @@ private:
         Key key;
         PixelSize size;
         Work work;
-        Picture made{};
         std::vector<Key> drawnAs{};
+        Picture made{};
+        /// Of one that is made in bands.
+        QImage rows{};
     };
 
     /// Where a node was drawn from a picture that stood in for its own.
@@ -102,6 +107,7 @@ private:
     };
 
     static Key keyOf(std::uint64_t identity, PixelSize size);
+    void startMaking(Key key, PixelSize size, Work work, const Key& drawnAs);
     void keep(const Key& key, Picture picture);
     /// The kept picture of that identity whose size is nearest, if near enough.
     const Picture* nearest(std::uint64_t identity, PixelSize size);
@@ -126,7 +132,9 @@ private:
     std::unique_ptr<Ahead> ahead;
     /// By the size that each is drawn at, which may differ from the one it was made for.
     std::unordered_map<Key, Picture, KeyHash> drawn;
-    std::vector<Missing> missing;
+    /// Where each stays while it is made.
+    std::deque<Missing> missing;
+    Batch making;
 };
 
 /// Given to a node before a frame is painted, on the main thread.

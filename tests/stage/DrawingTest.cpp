@@ -192,27 +192,31 @@ TEST_F(Drawing, PicturesAsLargeAsTheScreenAreMadeAndLetGoOfLikeSmallOnes) {
     }
 }
 
-TEST_F(Drawing, ADrawingOrShapeMadeInBandsOnSeveralThreadsIsWholeAndInPlace) {
-    show(R"(<symbol name="main">
-              <drawing src="a.svg" w="1280" h="800"/>
-              <rect x="100" y="400" w="400" h="390" radius="150" fill="coral"/>
-            </symbol>)",
+TEST_F(Drawing, ADrawingMadeInBandsOnSeveralThreadsIsWholeAndInPlace) {
+    show(R"(<symbol name="main"><drawing src="a.svg" w="1280" h="800"/></symbol>)",
          {{"a.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1280 800">
                          <rect width="1280" height="800" fill="#FFEFD2"/>
                          <path d="M0 0L1280 800" stroke="#3D9BE9" stroke-width="40"/>
                        </svg>)"}});
-    // The stage takes 1728 x 1080 of the screen, from x = 96 on.
+    // The drawing takes 1728 x 1080 of the screen, from x = 96 on.
     const Picture picture = rig.renderer.snapshot({1920, 1080});
     for (int y = 5; y < 1080; y += 7) {
         const int x = 96 + y * 1728 / 1080;
         EXPECT_EQ(picture.rgbAt(x, y), 0x3D9BE9) << y;
         EXPECT_EQ(picture.rgbAt(x < 1000 ? x + 100 : x - 100, y), 0xFFEFD2) << y;
-        // The shape, 10 pixels in from its left: its round corners leave it from 680 to 927
-        // down. Checked away from those edges and from the line.
-        const bool inShape = y > 680 && y < 927;
-        if (std::abs(y - 680) > 10 && std::abs(y - 927) > 10 && std::abs(y - 90) > 60) {
-            EXPECT_EQ(picture.rgbAt(241, y), inShape ? 0xFF6F61 : 0xFFEFD2) << y;
-        }
+    }
+}
+
+TEST_F(Drawing, AShapeMadeInBandsHasItsRoundCornersInPlace) {
+    show(R"(<symbol name="main">
+              <rect x="100" y="100" w="1080" h="600" radius="150" fill="coral"/>
+            </symbol>)");
+    // On the screen the shape is 1458 x 810 from 231, 135. Ten pixels in from its left, its
+    // round corners leave it from 275 to 805 down; checked away from those edges.
+    const Picture picture = rig.renderer.snapshot({1920, 1080});
+    for (int y = 3; y < 1080; y += 7) {
+        if (std::abs(y - 275) < 10 || std::abs(y - 805) < 10) continue;
+        EXPECT_EQ(picture.rgbAt(241, y) == 0xFF6F61, y > 275 && y < 805) << y;
     }
 }
 
