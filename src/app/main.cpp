@@ -37,6 +37,7 @@ Result<> run(const std::vector<std::string>& assignments) {
     Stage stage({clock, workers, transport, *audio, system, folders, seed}, *art);
 
     Application application(stage, settings->configuration, lessonSteps());
+    stage.prepareArt();
     const Handle closing = window.closeRequested.connect([&] { application.shell.FexitApp(); });
     StageView view(stage);
     window.run(view);

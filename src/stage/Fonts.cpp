@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QPainterPath>
 #include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <map>
 
@@ -62,6 +63,8 @@ struct Fonts::Faces {
     };
     std::map<std::string, int> registered;
     QCache<Glyph, QPainterPath> outlines{mostOutlines};
+    /// Qt lets go of what it found for a face and size once nothing holds it. By face and size.
+    std::map<std::pair<std::string, int>, QFont> prepared;
 };
 
 Fonts::Fonts() : faces(std::make_unique<Faces>()) {}
@@ -95,6 +98,19 @@ QPainterPath Fonts::outlineOf(const QRawFont& font, unsigned glyph) const {
     QPainterPath outline = font.pathForGlyph(glyph);
     faces->outlines.insert(key, new QPainterPath(outline));
     return outline;
+}
+
+void Fonts::prepare(int pixels) {
+    for (const auto& [name, face] : faces->byName) {
+        QFont font = face.font;
+        font.setPixelSize(pixels);
+        // As a text is laid out: the font keeps what it found.
+        QTextLayout layout(QStringLiteral("Ag"), font);
+        layout.beginLayout();
+        layout.createLine();
+        layout.endLayout();
+        faces->prepared.insert_or_assign({name, pixels}, font);
+    }
 }
 
 bool Fonts::isRegistered(const std::string& name) const {

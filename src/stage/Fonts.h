@@ -29,6 +29,9 @@ public:
 
     /// The font named `wanted` if it has every letter of `text`, else the first that has.
     QFont faceFor(const std::string& wanted, const QString& text) const;
+    /// Finds every face at that size in pixels, and keeps what was found: the first text of a
+    /// face and size is otherwise slowed by the system's font configuration.
+    void prepare(int pixels);
     /// The outline of a glyph of that font at its size, kept for the next text that has it.
     QPainterPath outlineOf(const QRawFont& font, unsigned glyph) const;
 

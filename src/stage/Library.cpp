@@ -1,5 +1,7 @@
 #include "stage/Library.h"
 
+#include <cmath>
+
 #include "platform/Text.h"
 #include "stage/SymbolReader.h"
 
@@ -20,6 +22,30 @@ const Symbol* Library::find(std::string_view symbol) const {
 const Bytes* Library::file(std::string_view name) const {
     const auto found = files.find(name);
     return found == files.end() ? nullptr : &found->second;
+}
+
+std::set<int> Library::textSizes() const {
+    std::set<int> sizes;
+    for (const Symbol& symbol : symbols) {
+        for (const Placement& placement : symbol.placements) {
+            if (const auto* text = std::get_if<TextLook>(&placement.look)) {
+                sizes.insert(static_cast<int>(std::round(text->size)));
+            }
+        }
+    }
+    return sizes;
+}
+
+std::vector<std::shared_ptr<const Svg>> Library::drawings() const {
+    std::set<std::shared_ptr<const Svg>> all;
+    for (const Symbol& symbol : symbols) {
+        for (const Placement& placement : symbol.placements) {
+            if (const auto* drawing = std::get_if<DrawingLook>(&placement.look)) {
+                all.insert(drawing->svg);
+            }
+        }
+    }
+    return {all.begin(), all.end()};
 }
 
 std::vector<std::string> Library::lines(std::string_view name) const {

@@ -6,6 +6,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <set>
 #include <stdexcept>
 
 #include "platform/Files.h"
@@ -29,6 +30,10 @@ public:
     const Bytes* file(std::string_view name) const;
     /// The lines of a text file that must be there.
     std::vector<std::string> lines(std::string_view name) const;
+    /// The sizes in pixels that the symbols' texts are laid out at, before any shrinks.
+    std::set<int> textSizes() const;
+    /// Every drawing that the symbols place.
+    std::vector<std::shared_ptr<const Svg>> drawings() const;
 
     /// Decodes the sounds that the symbols use, once; meant for a worker.
     Result<> decodeSounds() const;

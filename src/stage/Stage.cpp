@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Diagnostics.h"
+#include "stage/Svg.h"
 #include "stage/TextField.h"
 
 namespace vovo {
@@ -48,9 +49,24 @@ std::unique_ptr<Clip> Stage::make(std::string_view symbol) {
 }
 
 Result<> Stage::addFont(const std::string& name, const Bytes& file) {
+    const int before = fonts.revision();
     Result<> added = fonts.add(name, file);
     if (added) layOutTextsAgain(*top);
+    if (fonts.revision() != before && preparingArt) prepareArt();
     return added;
+}
+
+void Stage::prepareArt() {
+    if (!std::exchange(preparingArt, true)) {
+        parsingDrawings = platform.workers.run(
+            [drawings = art->drawings()] {
+                for (const auto& drawing : drawings) drawing->prepare();
+                return true;
+            },
+            [](bool) {});
+    }
+    const std::set<int> sizes = art->textSizes();
+    fontSizesDue.assign(sizes.begin(), sizes.end());
 }
 
 void Stage::layOutTextsAgain(Node& node) {
@@ -132,6 +148,10 @@ void Stage::tick() {
     tickTime = nextTick();
     ++ticksAtRate;
     ++tickCount;
+    if (!fontSizesDue.empty()) {
+        fonts.prepare(fontSizesDue.back());
+        fontSizesDue.pop_back();
+    }
 
     std::vector<Ref<Clip>> running;
     top->collectRunning(running);

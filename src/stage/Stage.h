@@ -39,6 +39,10 @@ public:
 
     /// Adds to `fonts`, and lays the texts that are on the stage out again.
     Result<> addFont(const std::string& name, const Bytes& file);
+    /// Parses the artwork's drawings on a worker, and from the next tick on makes the fonts ready
+    /// for each size of its texts, a size a tick (again after each font that is added), so that
+    /// the first showing of a screen waits for neither.
+    void prepareArt();
 
     double frameRate() const { return rate; }
     /// The next tick comes one period of the new rate from now. A rate outside 0.01 to 1,000 a
@@ -106,6 +110,10 @@ private:
 
     double rate = standardFrameRate;
     Time rateSince;
+    /// Of the artwork's texts, that the fonts are still to be made ready for.
+    std::vector<int> fontSizesDue;
+    bool preparingArt = false;
+    Handle parsingDrawings;
     std::int64_t ticksAtRate = 0;
     std::int64_t tickCount = 0;
     /// While catching up, the moment that the running tick stands for.

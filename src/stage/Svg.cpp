@@ -33,6 +33,16 @@ Result<std::shared_ptr<const Svg>> Svg::read(std::string_view source, std::optio
     return std::shared_ptr<const Svg>(new Svg(std::move(colored), box));
 }
 
+void Svg::prepare() const {
+    {
+        const std::scoped_lock one(guard);
+        if (!idle.empty()) return;
+    }
+    auto renderer = std::make_unique<QSvgRenderer>(QByteArray::fromStdString(source));
+    const std::scoped_lock one(guard);
+    idle.push_back(std::move(renderer));
+}
+
 void Svg::paintRows(QImage& rows, PixelSize size, int top) const {
     std::unique_ptr<QSvgRenderer> renderer;
     {

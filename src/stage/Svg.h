@@ -15,7 +15,7 @@ class QSvgRenderer;
 
 namespace vovo {
 
-/// It is only parsed in full when it is first drawn, since most are not in any one run.
+/// It is parsed in full when it is first drawn, unless `prepare` has parsed it already.
 class Svg {
 public:
     /// `color` stands for "currentColor".
@@ -29,6 +29,8 @@ public:
     /// The rows from `top` on of a picture of that size, into `rows`, on any thread: several
     /// threads may each paint a band of one picture at once.
     void paintRows(QImage& rows, PixelSize size, int top) const;
+    /// Parses it for the first painting to come, on any thread.
+    void prepare() const;
 
 private:
     Svg(Bytes source, Rect box);
