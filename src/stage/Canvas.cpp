@@ -229,7 +229,8 @@ void Pictures::frameDone() {
 }
 
 void Pictures::startMaking(Key key, PixelSize size, Work work, const Key& drawnAs) {
-    Missing& picture = missing.emplace_back(key, size, std::move(work), std::vector{drawnAs});
+    missing.push_back({key, size, std::move(work), {drawnAs}});
+    Missing& picture = missing.back();
     const auto [width, height] = size;
     const long bands = std::holds_alternative<PaintRows>(picture.work)
                            ? std::clamp<long>(long{width} * height / leastPixelsABand, 1,
