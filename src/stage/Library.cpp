@@ -24,27 +24,33 @@ const Bytes* Library::file(std::string_view name) const {
     return found == files.end() ? nullptr : &found->second;
 }
 
-std::set<int> Library::textSizes() const {
-    std::set<int> sizes;
+namespace {
+
+/// The looks of that kind that the symbols place, each as often as it is placed.
+template <typename Look>
+std::vector<const Look*> placed(const std::deque<Symbol>& symbols) {
+    std::vector<const Look*> looks;
     for (const Symbol& symbol : symbols) {
         for (const Placement& placement : symbol.placements) {
-            if (const auto* text = std::get_if<TextLook>(&placement.look)) {
-                sizes.insert(static_cast<int>(std::round(text->size)));
-            }
+            if (const auto* look = std::get_if<Look>(&placement.look)) looks.push_back(look);
         }
+    }
+    return looks;
+}
+
+}  // namespace
+
+std::set<int> Library::textSizes() const {
+    std::set<int> sizes;
+    for (const TextLook* text : placed<TextLook>(symbols)) {
+        sizes.insert(static_cast<int>(std::round(text->size)));
     }
     return sizes;
 }
 
 std::vector<std::shared_ptr<const Svg>> Library::drawings() const {
     std::set<std::shared_ptr<const Svg>> all;
-    for (const Symbol& symbol : symbols) {
-        for (const Placement& placement : symbol.placements) {
-            if (const auto* drawing = std::get_if<DrawingLook>(&placement.look)) {
-                all.insert(drawing->svg);
-            }
-        }
-    }
+    for (const DrawingLook* drawing : placed<DrawingLook>(symbols)) all.insert(drawing->svg);
     return {all.begin(), all.end()};
 }
 
