@@ -1,7 +1,6 @@
 #include "stage/Canvas.h"
 
 #include <QThreadPool>
-#include <atomic>
 #include <cmath>
 #include <mutex>
 
