@@ -21,8 +21,9 @@ void PictureBox::load(const Word& word, Settled settled) {
 }
 
 void PictureBox::loadMovie(const std::string& path, Settled settled) {
-    showsLoadingDisplay = true;
-    if (shell.state.isTablet()) shell.loading_mc.show();
+    const bool counted = progress == MovieProgress::onLoadingDisplay;
+    showsLoadingDisplay = counted;
+    if (counted && shell.state.isTablet()) shell.loading_mc.show();
     loading = shell.movies.load(
         path, {MovieKind::word},
         [this, settled = std::move(settled)](const Result<MovieFile>& movie) {
@@ -31,7 +32,7 @@ void PictureBox::loadMovie(const std::string& path, Settled settled) {
             if (movie) WordMovie::showIn(holder, *movie);
             settled(bool(movie));
         },
-        shell.loading_mc.Floading());
+        counted ? shell.loading_mc.Floading() : Loader::Progress{});
 }
 
 void PictureBox::show(const Picture& picture) {

@@ -15,7 +15,8 @@ WordCard::WordCard(MainShell& shell, Clip& clip, bool animated)
       text_chi_mc(animated ? clip.clip("text_chi_mc") : text_mc),
       text(text_mc.clip("mc")),
       chineseText(text_chi_mc.clip("mc")),
-      picture(shell, ibox_mc.clip("loader_mc"), ibox_mc.child("size_mc")) {}
+      picture(shell, ibox_mc.clip("loader_mc"), ibox_mc.child("size_mc"),
+              PictureBox::MovieProgress::onLoadingDisplay) {}
 
 void WordCard::showText(const Word& word, Language language) {
     const bool chinese = language == Language::chi;
