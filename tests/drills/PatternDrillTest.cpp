@@ -113,6 +113,35 @@ TEST(PatternDrill, TriesAnElementaryPictureInTwoFormatsAndGoesOnWithoutIt) {
     }
 }
 
+TEST(PatternDrill, ASentenceWhosePictureFailsShowsNoPictureOfAnother) {
+    for (const auto& [scene, pictures] :
+         {std::pair{practice, "/jpg/{}.jpg"}, std::pair{lines, "/jpg/1-{}."}}) {
+        SCOPED_TRACE(scene);
+        Drill drill(scene);
+        drill.rig.transport.inject(fmt::format(fmt::runtime(pictures), 2), {.fail = true});
+        const auto showsPicture = [&] {
+            return drill.get("mc.motion_set_mc.frame") == "2" &&
+                   drill.shell.clip.clip("mc.motion_set_mc.ibox_mc.loader_mc").numChildren() == 1;
+        };
+        drill.hear();
+        EXPECT_TRUE(showsPicture());
+        drill.press("next");
+        drill.hear();
+        EXPECT_FALSE(showsPicture());
+        // Its second play asks for the picture again.
+        drill.hear();
+        EXPECT_FALSE(showsPicture());
+        drill.press("next");
+        drill.hear();
+        EXPECT_TRUE(showsPicture());
+        // One that fails only at a further play is still the sentence's own.
+        drill.rig.transport.inject(fmt::format(fmt::runtime(pictures), 3), {.fail = true});
+        drill.hear();
+        EXPECT_TRUE(showsPicture());
+        EXPECT_EQ(numbersHeard(drill), "12233");
+    }
+}
+
 TEST(PatternDrill, APauseHoldsASoundAGapOrALoadForJustAsLongAsItLasts) {
     // The unscramble drill's plays come round in the same way, but it has no keys.
     for (const auto& [scene, pause] :

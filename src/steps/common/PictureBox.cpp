@@ -10,7 +10,7 @@ void PictureBox::load(const std::string& address, Settled settled) {
     loading = shell.stage.load.picture(
         address, [this, settled = std::move(settled)](const Result<Picture>& picture) {
             cancel();
-            picture ? show(*picture) : holder.removeChildren();
+            picture ? show(*picture) : clear();
             settled(bool(picture));
         });
 }
@@ -28,7 +28,7 @@ void PictureBox::loadMovie(const std::string& path, Settled settled) {
         path, {MovieKind::word},
         [this, settled = std::move(settled)](const Result<MovieFile>& movie) {
             cancel();
-            holder.removeChildren();
+            clear();
             if (movie) WordMovie::showIn(holder, *movie);
             settled(bool(movie));
         },
@@ -36,7 +36,7 @@ void PictureBox::loadMovie(const std::string& path, Settled settled) {
 }
 
 void PictureBox::show(const Picture& picture) {
-    holder.removeChildren();
+    clear();
     const Rect frame = size_mc.bounds();
     holder.add(std::make_unique<Bitmap>(shell.stage, picture, frame.width, frame.height))
         .setPosition({frame.x - holder.x(), frame.y - holder.y()});

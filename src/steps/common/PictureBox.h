@@ -26,6 +26,8 @@ public:
     void cancel();
     bool isLoading() const { return bool(loading); }
     void show(const Picture& picture);
+    void clear() { holder.removeChildren(); }
+    bool isEmpty() const { return holder.numChildren() == 0; }
 
 private:
     void loadMovie(const std::string& path, Settled settled);
