@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "steps/common/Shuffle.h"
+#include "steps/common/StepEnd.h"
 
 namespace vovo {
 namespace {
@@ -79,7 +80,8 @@ void MatchingGame::FloadImg(std::size_t index) {
         return timer.start([this] { FgameStart(); });
     }
     pictures[index].load(words[index], [this, index](bool loaded) {
-        if (loaded) FloadImg(index + 1);
+        // Without all of its pictures there is no game to play.
+        loaded ? FloadImg(index + 1) : waitOnLoadingDisplay(shell);
     });
 }
 
