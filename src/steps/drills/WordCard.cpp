@@ -1,5 +1,7 @@
 #include "steps/drills/WordCard.h"
 
+#include "stage/TextField.h"
+
 namespace vovo {
 namespace {
 
@@ -24,6 +26,10 @@ void WordCard::showText(const Word& word, Language language) {
     (chinese ? text_mc : text_chi_mc).hide();
     (chinese ? text_chi_mc : text_mc).show();
     if (!animated) text_mc.gotoAndStop(1);
+}
+
+void WordCard::emptyEnglish() {
+    text_chi_mc.clip("mc").text("txt").setText("");
 }
 
 void WordCard::animateText(int stage, Language language) {
