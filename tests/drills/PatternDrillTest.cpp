@@ -227,6 +227,41 @@ TEST(PatternDrill, ALanguageChangeInAPauseShowsAtOnceAndIsHeardFromTheNextPlay) 
     EXPECT_THAT(drill.heard(), ElementsAre("eng/1.mp3", "eng/1.mp3", "chi/1.mp3"));
 }
 
+TEST(PatternDrill, TwoLinesOfEnglishStandALittleLowerAfterALanguageChange) {
+    Drill drill(practice);
+    const TextField& txt = drill.sentenceArea().text("txt");
+    drill.hear(5);
+    ASSERT_EQ(txt.numLines(), 2) << drill.sentence();
+    EXPECT_DOUBLE_EQ(txt.y(), -14.45);
+    for (int change = 0; change < 4; ++change) drill.nextLanguage();
+    EXPECT_DOUBLE_EQ(txt.y(), -10.45);
+    drill.hear(2);
+    EXPECT_DOUBLE_EQ(txt.y(), -10.45);
+    drill.press("next");
+    drill.hear();
+    EXPECT_DOUBLE_EQ(txt.y(), txt.numLines() == 2 ? -14.45 : 12.55);
+}
+
+TEST(PatternDrill, AChangeToChineseCoversItsBlocksAnewWhenTheirSoundArrives) {
+    Drill drill(practice, {.lan = Language::kor});
+    for (int number = 0; number < 4; ++number) {
+        drill.hear();
+        drill.press("next");
+    }
+    drill.rig.transport.inject("/mp3/chi/", {.delay = 1s});
+    std::set<bool> changed;
+    for (int change = 0; change < 6; ++change) {
+        drill.nextLanguage();
+        drill.run("tick 2");
+        const std::string atTheChange = drill.sentence();
+        EXPECT_TRUE(contains(atTheChange, "●")) << atTheChange;
+        drill.hear();
+        changed.insert(drill.sentence() != atTheChange);
+        for (int back = 0; back < 3; ++back) drill.nextLanguage();
+    }
+    EXPECT_TRUE(changed.contains(true));
+}
+
 TEST(PatternDrill, ASentenceWithoutASoundIsShownAndCanBeLeft) {
     Drill drill(lines);
     drill.rig.transport.inject("/eng/1.mp3", {.fail = true});
