@@ -155,6 +155,9 @@ void MatchingGame::turnBack() {
     }
 }
 
+// The game's end is a second after the last pair, with every sound stopped, and that pair's praise
+// is its celebration: a congratulation of four seconds, with a cheer at its end, would be cut off
+// after its first second, so the game has none.
 void MatchingGame::end() {
     FremoveEvent();
     shell.clip.play();
