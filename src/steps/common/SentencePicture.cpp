@@ -13,7 +13,7 @@ void SentencePicture::FwordImg(std::span<const std::string> addresses, Settled s
 
 void SentencePicture::request(std::vector<std::string> addresses, std::size_t tried,
                               Settled settled) {
-    const std::string& address = addresses[tried];
+    const std::string address = addresses[tried];
     loading = ibox_mc.stage().load.picture(
         address, [this, addresses = std::move(addresses), tried,
                   settled = std::move(settled)](const Result<Picture>& picture) mutable {
