@@ -13,6 +13,8 @@ constexpr int reviewFrame = 17;
 
 constexpr std::size_t mostPatterns = 8;
 constexpr double tallestEnglish = 190;
+/// Where two lines of English stand after a change of language, a little below their first place.
+constexpr double changedTwoLineY = -10.45;
 constexpr double smallestFontSize = 12;
 
 SentenceLayout layoutOf(const PatternVariant& variant) {
@@ -174,6 +176,11 @@ bool PatternDrill::Fmp3StopAndPlay() {
 void PatternDrill::Fchoieclan() {
     if (sentences.empty()) return;
     FtextShowMotion();
+    if (nowLan == Language::eng && !variant.elementary && txt.numLines() == 2) {
+        txt.setY(changedTwoLineY);
+    }
+    // Chinese is covered afresh once more when its sound comes, and keeps that from then on.
+    if (nowLan == Language::chi) textChangedBlanked = false;
     if (controls.cycle.isPaused() || sentenceDone) return;
 
     picture.bounce();
