@@ -3,10 +3,9 @@
 
 #include <map>
 
+#include "OwnMovies.h"
 #include "Watch.h"
 #include "core/WeekData.h"
-#include "movie/Archive.h"
-#include "movie/Signature.h"
 #include "steps/speakalong/SpeakAlongReplay.h"
 
 namespace vovo {
@@ -227,19 +226,39 @@ TEST(SpeakAlong, APauseHoldsTheVideoItsSoundAndTheReadyCueUntilTheResume) {
     EXPECT_GT(course.rig.audio.loudness(), 0);
     EXPECT_GT(movie.clip("movie_mc").currentFrame(), frame);
     EXPECT_GT(cue.currentFrame(), cueFrame);
+}
 
-    // A replay cannot be paused.
-    const SpeakBox box(movie);
-    ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
-    course.run("tick 10\n key 13\n tick 5\n click con_btn_set_mc.stop_btn\n tick 5");
-    EXPECT_TRUE(video.isPlaying());
-    EXPECT_TRUE(box.showing());
-    // So the bar goes on offering a pause, and gives one once the replay is over.
-    EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
-    ASSERT_TRUE(course.rig.runUntil([&] { return !box.showing(); }, 2000));
-    course.run("tick 5\n click con_btn_set_mc.stop_btn\n tick 5");
-    EXPECT_FALSE(video.isPlaying());
-    EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+TEST(SpeakAlong, APressDuringAReplayChangesNothingAndTheNextPressPauses) {
+    // In the role play Enter flips the step's own flag, in the others it reads it.
+    for (const Player& player : players) {
+        Course course;
+        course.openStep({}, player.scene);
+        loaded(course);
+        Clip& movie = *lessonMovie(course);
+        const Clip& holder = movie.clip("movie_mc");
+        const SpeakBox box(movie);
+        const Clip& stars = movie.clip("star_effect_mc");
+        for (const char* press :
+             {"key 13", "click con_btn_set_mc.stop_btn", "key 13\n tick 3\n key 13"}) {
+            SCOPED_TRACE(fmt::format("{}: {}", player.scene, press));
+            ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
+            course.run(fmt::format("tick 10\n {}\n tick 5", press));
+            EXPECT_TRUE(box.showing());
+            EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
+
+            // Until the stars of the replay have gone, with their sound.
+            ASSERT_TRUE(course.rig.runUntil([&] { return !box.showing(); }, 2000));
+            ASSERT_TRUE(course.rig.runUntil([&] { return !stars.visible(); }, 100));
+            course.run("key 13\n tick 2");
+            const int frame = holder.currentFrame();
+            course.run("tick 30");
+            EXPECT_EQ(holder.currentFrame(), frame);
+            EXPECT_EQ(course.rig.audio.loudness(), 0);
+            EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+            course.run("key 13\n tick 5");
+            EXPECT_GT(holder.currentFrame(), frame);
+        }
+    }
 }
 
 TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
@@ -257,39 +276,12 @@ TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
     EXPECT_EQ(course.state.choiceLanBackUp, Language::kor);
 }
 
-/// A speak-along lesson of 60 frames and two sentences in "Scene 1", after a "Scene 2" of 40. The
-/// second has no word cues.
-Bytes lessonAfterAnotherScene() {
-    const std::string parts = R"(
-        <clip name='movie_mc' length='60'/>
-        <clip name='caption_mc' length='60'><clip name='text_mc'><text name='txt'/></clip></clip>
-        <clip name='caption_mc_kor' length='60'><text name='kor_txt'/></clip>
-        <clip name='caption_mc_vie' length='60'><text name='vie_txt'/></clip>
-        <clip name='caption_mc_chi' length='60'><text name='kor_txt'/><clip name='chi_loader_mc'/></clip>
-        <clip name='lan_btn_mc'/>
-        <clip name='speak_set_mc'><clip name='mc' length='10'>
-            <clip name='speak_box_mc'><rect w='800' h='100'/></clip>
-            <text name='down_txt' w='800' h='100'/><text name='up_txt' w='800' h='100'/>
-        </clip></clip>
-        <clip name='star_mc' length='20'/> <clip name='star_effect_mc' length='30'/>
-        <clip name='star_e_mc' length='30'/>
-        <clip name='start_txt_move_mc'><clip name='mc'><text name='star_txt'/></clip></clip>)";
-    const FileSet files{
-        {"movie.xml",
-         "<movie kind='speakAlong' root='main'>"
-         "<sentence first='10' last='20' words='11 15'/>"
-         "<sentence first='30' last='40'/></movie>"},
-        {"main.xml",
-         "<symbols><symbol name='main'><scene name='Scene 2' frames='40'/>"
-         "<scene name='Scene 1' frames='60'/>" +
-             parts + "</symbol></symbols>"},
-    };
-    return *sign(*zipFiles(files), *readFile(VOVO_KEY ".key"));
-}
-
 TEST(SpeakAlong, ItBeginsWithTheLessonWhateverTheMovieHasBeforeItAndRepeatsEverySentence) {
     Course course;
-    course.rig.transport.inject("_st.movie", {.reply = lessonAfterAnotherScene()});
+    course.rig.transport.inject(
+        "_st.movie",
+        {.reply = speakAlongLesson(
+             "<scene name='Scene 2' frames='40'/><scene name='Scene 1' frames='60'/>")});
     LineWatch watch(course);
     course.openStep({}, "04_Role_Play");
     loaded(course);

@@ -43,9 +43,13 @@ void SpeakAlongPlayer::FspeakStart(LessonMovie& movie) {
 void SpeakAlongPlayer::setPlaying(bool play) {
     LessonMovie* movie = host.movieMc();
     if (!movie) return;
-    // A replay is never paused, and the control bar, which has turned its button already, must
-    // not go on offering to resume: its next press would pause instead.
-    if (replay && replay->running()) return shell.moviePlayingChanged(true);
+    // A replay is never paused. The control bar has turned its button already, and the role
+    // play's Enter key has flipped `playIng`: both must go on saying that it plays, or their next
+    // press would resume instead of pausing.
+    if (replay && replay->running()) {
+        playIng = true;
+        return shell.moviePlayingChanged(true);
+    }
     playIng = play;
     shell.moviePlayingChanged(play);
     e_mc.clip.setHeld(!play);
