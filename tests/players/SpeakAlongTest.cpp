@@ -5,6 +5,7 @@
 
 #include "OwnMovies.h"
 #include "Watch.h"
+#include "core/CaptionLayout.h"
 #include "core/WeekData.h"
 #include "steps/speakalong/SpeakAlongReplay.h"
 
@@ -257,6 +258,46 @@ TEST(SpeakAlong, APressDuringAReplayChangesNothingAndTheNextPressPauses) {
             EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
             course.run("key 13\n tick 5");
             EXPECT_GT(holder.currentFrame(), frame);
+        }
+    }
+}
+
+TEST(SpeakAlong, InChineseTheCaptionAndItsBoxStayBehindTheRowWhichLiesInTheSpeakBox) {
+    for (const Player& player : players) {
+        for (const Language lan : {Language::chi, Language::kor}) {
+            SCOPED_TRACE(fmt::format("{} in {}", player.scene, toString(lan)));
+            Course course;
+            course.openStep({.lan = lan}, player.scene);
+            loaded(course);
+            Clip& movie = *lessonMovie(course);
+            const SpeakBox box(movie);
+            ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
+            // Once the box has come in.
+            course.run("tick 12");
+            const Clip& step = course.shell.clip.clip("mc");
+            const Rect speakBox = movie.child("speak_set_mc.mc.speak_box_mc").stageBounds();
+            const Node& speaker_mc = step.child("speaker_mc");
+            EXPECT_NEAR(speaker_mc.toStage().map(Point{}).y, speakBox.center().y, 1);
+            const Rect speaker = speaker_mc.stageBounds();
+            EXPECT_LE(speaker.bottom(), 800);
+            EXPECT_LT(speaker.right(), speakBox.x);
+            const Node& black_box = movie.child("black_box");
+            if (lan == Language::kor) {
+                EXPECT_FALSE(movie.clip("caption_mc_kor").visible());
+                EXPECT_FALSE(black_box.visible());
+                EXPECT_FALSE(step.text("kor_txt").text().empty());
+                continue;
+            }
+            EXPECT_TRUE(movie.clip("caption_mc_chi").visible());
+            EXPECT_TRUE(black_box.visible());
+            EXPECT_EQ(black_box.y(), chi_black_box);
+            const Clip& row = step.clip("chi_loader_mc");
+            ASSERT_GT(row.numChildren(), 0);
+            for (const Node* block : row.children()) {
+                const Rect bounds = block->stageBounds();
+                EXPECT_GE(bounds.y, speakBox.y);
+                EXPECT_LE(bounds.bottom(), speakBox.bottom());
+            }
         }
     }
 }

@@ -76,7 +76,9 @@ void SpeakAlongReplay::FrepeatTimeStart() {
     parts.speak_entrance_mc.gotoAndPlay(2);
     speaker_mc.show();
     movie.rewindSentence();
-    captions.clipOf(nowLan).hide();
+    // The Chinese caption stays, with the box behind the row; the others give way to the step's
+    // own line.
+    if (nowLan != Language::chi) captions.clipOf(nowLan).hide();
     showSentence();
     e_mc.play();
     ticking = movie.clip.onEnterFrame([this] { FwaitFrameEvent(); });
