@@ -302,6 +302,55 @@ TEST(SpeakAlong, InChineseTheCaptionAndItsBoxStayBehindTheRowWhichLiesInTheSpeak
     }
 }
 
+TEST(SpeakAlong, EachPlayerPlacesTheSpeakBoxStarsAndSpeakerItsOwnWayInEveryPass) {
+    struct Case {
+        const char* scene;
+        const char* symbol;
+        const char* movie;
+        /// In an academy's review of three months.
+        int passes;
+        double starsMove;
+        double speakerDrop;
+        double rowDrop;
+    };
+    const Case cases[] = {
+        {"04_Role_Play", "_07roleplay_2_647", "_st.movie", 12, 0, 0, 0},
+        {"13_Song_Play", "_13_Song_Play_mc_763", "story_song_st.movie", 3, -60, 0, 0},
+        {"17_Word_Play", "_16_Word_Play_mc_790", "word_chant.movie", 6, -60, 35, 50},
+    };
+    for (const auto& [scene, symbol, file, passes, starsMove, speakerDrop, rowDrop] : cases) {
+        SCOPED_TRACE(scene);
+        Course course({"orgMode=ACA"});
+        // Its parts all stand at the origin.
+        course.rig.transport.inject(file, {.reply = speakAlongLesson()});
+        course.openStep({.month = 4}, scene);
+        const std::unique_ptr<Clip> artwork = course.rig.stage.make(symbol);
+        const Clip& step = course.shell.clip.clip("mc");
+        int seen = 0;
+        for (const Clip* last = nullptr; seen < passes; ++seen) {
+            ASSERT_TRUE(course.rig.runUntil(
+                [&] { return lessonMovie(course) && lessonMovie(course) != last; }, 2000))
+                << "pass " << seen + 1;
+            last = lessonMovie(course);
+            const SpeakBox box(*lessonMovie(course));
+            ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
+            const Clip& movie = *last;
+            EXPECT_DOUBLE_EQ(movie.child("speak_set_mc").y(), 638.9);
+            EXPECT_DOUBLE_EQ(movie.child("star_mc").y(), 699.7);
+            EXPECT_EQ(movie.child("star_e_mc").position(), (Point{starsMove, 19.85}));
+            EXPECT_EQ(movie.child("start_txt_move_mc").position(), (Point{starsMove, 26.55}));
+            EXPECT_DOUBLE_EQ(step.child("speaker_mc").y(),
+                             artwork->child("speaker_mc").y() + speakerDrop);
+            // A replay lifts the row by 20.
+            EXPECT_DOUBLE_EQ(step.child("chi_loader_mc").y(),
+                             artwork->child("chi_loader_mc").y() + rowDrop - 20);
+            EXPECT_DOUBLE_EQ(movie.child("caption_mc_chi").y(), 0) << "it keeps its place";
+        }
+        EXPECT_EQ(seen, passes);
+        course.run("until Main 6 20000");
+    }
+}
+
 TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
     Course course({"orgMode=ACA"});
     LineWatch watch(course);

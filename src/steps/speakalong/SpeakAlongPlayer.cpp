@@ -19,6 +19,12 @@ SpeakAlongPlayer::SpeakAlongPlayer(MainShell& shell, Clip& clip, const SpeakAlon
     lan_btn_mc.clip.setVisible(state.captionState);
     lan_btn_mc.show(nowLan);
     clip.child("icon_mc").setVisible(state.captionState && !state.isTablet());
+    // Once for the step, whose passes share them: moved again with each pass's movie, they would
+    // sink off the screen in a review.
+    Clip& speaker_mc = clip.clip("speaker_mc");
+    speaker_mc.setY(speaker_mc.y() + variant.speakerDrop);
+    Clip& chi_loader_mc = clip.clip("chi_loader_mc");
+    chi_loader_mc.setY(chi_loader_mc.y() + variant.chineseRowDrop);
 
     wiring += host.speakStart.connect([this](LessonMovie& movie) { FspeakStart(movie); });
 }
@@ -36,8 +42,10 @@ void SpeakAlongPlayer::FspeakStart(LessonMovie& movie) {
     movie.clip.attach<CaptionOverlay>(
         movie, CaptionOverlay::Options{.boxInEnglish = false,
                                        .caption_mc_vie_y = variant.caption_mc_vie_y,
+                                       .caption_mc_chi_y = std::nullopt,
                                        .ownChineseRow = &clip.clip("chi_loader_mc")});
-    replay = &movie.clip.attach<SpeakAlongReplay>(movie, clip, e_mc, variant.replayStart);
+    replay = &movie.clip.attach<SpeakAlongReplay>(movie, clip, e_mc, variant.replayStart,
+                                                  variant.layout);
 }
 
 void SpeakAlongPlayer::setPlaying(bool play) {
