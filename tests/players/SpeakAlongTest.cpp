@@ -262,6 +262,32 @@ TEST(SpeakAlong, APressDuringAReplayChangesNothingAndTheNextPressPauses) {
     }
 }
 
+TEST(SpeakAlong, EnterBeforeTheMovieHasComeLeavesTheFirstEnterAfterItAPause) {
+    using namespace std::chrono_literals;
+    for (const Player& player : players) {
+        SCOPED_TRACE(player.scene);
+        Course course;
+        course.rig.transport.inject(".movie", {.delay = 2s});
+        course.openStep({}, player.scene);
+        course.run("tick 5\n key 13\n tick 5");
+        ASSERT_EQ(lessonMovie(course), nullptr);
+        loaded(course);
+        course.run("tick 30");
+        Clip& movie = *lessonMovie(course);
+        const Clip& holder = movie.clip("movie_mc");
+        ASSERT_TRUE(holder.isPlaying());
+        ASSERT_FALSE(SpeakBox(movie).showing());
+
+        course.run("key 13\n tick 2");
+        const int frame = holder.currentFrame();
+        course.run("tick 30");
+        EXPECT_EQ(holder.currentFrame(), frame);
+        EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+        course.run("key 13\n tick 5");
+        EXPECT_GT(holder.currentFrame(), frame);
+    }
+}
+
 TEST(SpeakAlong, InChineseTheCaptionAndItsBoxStayBehindTheRowWhichLiesInTheSpeakBox) {
     for (const Player& player : players) {
         for (const Language lan : {Language::chi, Language::kor}) {

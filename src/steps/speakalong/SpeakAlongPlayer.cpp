@@ -50,10 +50,13 @@ void SpeakAlongPlayer::FspeakStart(LessonMovie& movie) {
 
 void SpeakAlongPlayer::setPlaying(bool play) {
     LessonMovie* movie = host.movieMc();
-    if (!movie) return;
-    // A replay is never paused. The control bar has turned its button already, and the role
-    // play's Enter key has flipped `playIng`: both must go on saying that it plays, or their next
-    // press would resume instead of pausing.
+    // Neither a movie that has not come nor a replay is paused. The role play's Enter key has
+    // flipped `playIng`, and the control bar has turned its button already: both must go on
+    // saying that it plays, or their next press would resume instead of pausing.
+    if (!movie) {
+        playIng = true;
+        return;
+    }
     if (replay && replay->running()) {
         playIng = true;
         return shell.moviePlayingChanged(true);
