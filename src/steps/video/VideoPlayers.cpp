@@ -38,7 +38,6 @@ constexpr VideoVariant musicalStory{
              .enlargesVideo = true},
     .captions = {.englishLeading = false},
     .sentenceButtons = true,
-    .pausesOlderForm = true,
 };
 
 // Sing and Dance.
