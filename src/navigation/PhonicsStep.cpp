@@ -1,7 +1,6 @@
 #include "navigation/PhonicsStep.h"
 
 #include "core/ContentPaths.h"
-#include "navigation/PhonicsUnits.h"
 
 namespace vovo {
 namespace {
@@ -22,7 +21,7 @@ PhonicsStep::PhonicsStep(MainShell& shell, Clip& clip)
     wiring += clip.onFrame(stepFrame::pass, [this] { loadPass(); });
     wiring += clip.onFrame(stepFrame::passEnd, [this, &shell, &clip] {
         shell.stage.sounds.stopAll();
-        if (reviewNum >= passCount(shell.state, ReviewRotation::sixPass)) return;
+        if (reviewNum >= passCount(shell.state, ReviewRotation::phonics)) return;
         ++reviewNum;
         clip.gotoAndPlay(stepFrame::pass);
     });
@@ -36,10 +35,10 @@ void PhonicsStep::loadPass() {
     clip.stop();
     unload();
     const SessionState& state = shell.state;
-    const PhonicsPass pass = phonicsPass(state, reviewNum);
+    const ContentPass pass = ReviewMonthRule(state, ReviewRotation::phonics, reviewNum);
     const std::string path =
-        fmt::format("{}/phonics/Level{}/Phonics_{}_{}", contentRoot(state),
-                    toString(state.choiceLevel), pass.nMonth, toString(pass.folderName));
+        fmt::format("{}/phonics/Level{}/{}", contentRoot(state), toString(state.choiceLevel),
+                    phonicsMovieName(pass.nMonth, pass.folderName));
     if (state.isTablet()) shell.loading_mc.show();
     loading = shell.movies.load(
         path, {MovieKind::phonics},
