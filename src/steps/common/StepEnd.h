@@ -8,9 +8,9 @@ namespace vovo {
 
 /// On `frame`, a review month with passes left raises `reviewNum` and plays from `passFrame` again.
 inline Handle repeatForReview(MainShell& shell, Clip& step, int frame, int passFrame,
-                              int& reviewNum) {
-    return step.onFrame(frame, [&shell, &step, passFrame, &reviewNum] {
-        if (reviewNum >= passCount(shell.state, ReviewRotation::sixPass)) return;
+                              int& reviewNum, ReviewRotation form = ReviewRotation::sixPass) {
+    return step.onFrame(frame, [&shell, &step, passFrame, &reviewNum, form] {
+        if (reviewNum >= passCount(shell.state, form)) return;
         ++reviewNum;
         step.gotoAndPlay(passFrame);
     });
