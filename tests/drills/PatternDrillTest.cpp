@@ -227,19 +227,32 @@ TEST(PatternDrill, ALanguageChangeInAPauseShowsAtOnceAndIsHeardFromTheNextPlay) 
     EXPECT_THAT(drill.heard(), ElementsAre("eng/1.mp3", "eng/1.mp3", "chi/1.mp3"));
 }
 
-TEST(PatternDrill, TwoLinesOfEnglishStandALittleLowerAfterALanguageChange) {
+TEST(PatternDrill, TwoLinesOfEnglishStandALittleLowerAfterALanguageChangeUntilTheyAreHeard) {
     Drill drill(practice);
     const TextField& txt = drill.sentenceArea().text("txt");
     drill.hear(5);
     ASSERT_EQ(txt.numLines(), 2) << drill.sentence();
     EXPECT_DOUBLE_EQ(txt.y(), -14.45);
-    for (int change = 0; change < 4; ++change) drill.nextLanguage();
+    const auto backToEnglish = [&] {
+        for (int change = 0; change < 4; ++change) drill.nextLanguage();
+    };
+
+    // Running, until the English sound has come.
+    drill.rig.transport.inject("/mp3/eng/", {.delay = 1s});
+    backToEnglish();
+    drill.run("tick 10");
     EXPECT_DOUBLE_EQ(txt.y(), -10.45);
-    drill.hear(2);
-    EXPECT_DOUBLE_EQ(txt.y(), -10.45);
-    drill.press("next");
     drill.hear();
-    EXPECT_DOUBLE_EQ(txt.y(), txt.numLines() == 2 ? -14.45 : 12.55);
+    EXPECT_DOUBLE_EQ(txt.y(), -14.45);
+
+    // In a pause, through the rest of the play that it holds, until the next play.
+    drill.press("stop");
+    backToEnglish();
+    drill.run("tick 60");
+    EXPECT_DOUBLE_EQ(txt.y(), -10.45);
+    drill.press("play");
+    drill.hear();
+    EXPECT_DOUBLE_EQ(txt.y(), -14.45);
 }
 
 TEST(PatternDrill, AChangeToChineseCoversItsBlocksAnewWhenTheirSoundArrives) {

@@ -100,7 +100,9 @@ void PatternDrill::FloadSound() {
     counter.show(nowNum + 1, sentences.size());
     controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool) {
         canMove = true;
-        if (!textChangedBlanked) FtextShowMotion();
+        // A sentence that is up keeps its covered words, but each play puts it back in its place:
+        // the place that a change of language gave it lasts until the new language is heard.
+        textChangedBlanked ? placeEnglish() : FtextShowMotion();
         picture.showBox();
         controls.cycle.play();
     });
@@ -126,6 +128,11 @@ void PatternDrill::fitEnglish() {
         fontSize = std::max(fontSize - 1, smallestFontSize);
         txt.setSize(fontSize);
     }
+    placeEnglish();
+}
+
+void PatternDrill::placeEnglish() {
+    if (nowLan != Language::eng || variant.elementary) return;
     // Two lines have a place of their own; any other number is centred on that of one.
     txt.setVerticalAlign(txt.numLines() == 2 ? Align::start : Align::center);
     text.FcheckNumLines(Language::eng);
