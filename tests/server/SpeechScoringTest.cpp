@@ -206,11 +206,12 @@ TEST_F(SpeechScoringTest, RefusesABadRequestWithItsReason) {
     }
 }
 
+// With the names of the headers in small letters, as HTTP allows.
 TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendItsBodyToGoOn) {
     const std::string body = Upload{.audio = wave(Audio::silence(0.1))}.body();
     const RawConnection client(server.address());
     ASSERT_TRUE(
-        client.send(fmt::format("POST {} HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+        client.send(fmt::format("POST {} HTTP/1.1\r\nexpect: 100-continue\r\ncontent-length: {}\r\n"
                                 "Content-Type: multipart/form-data; boundary={}\r\n\r\n",
                                 services[0].path, body.size(), boundary)));
     EXPECT_EQ(client.read("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");

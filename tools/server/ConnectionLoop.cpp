@@ -108,10 +108,8 @@ bool sameName(std::string_view name, std::string_view other) {
 // Reads the lines as the library does: those that do not end in CRLF are passed over, the first of
 // two equal names counts, and a length that is no number is none.
 Head readHead(std::string_view head) {
-    Head result;
-    const auto method = head.substr(0, head.find(' '));
-    const bool hasBody = method != "GET" && method != "HEAD";
-    bool lengthSeen = false;
+    std::optional<std::string_view> length;
+    std::optional<std::string_view> expect;
     for (size_t start = head.find('\n') + 1, end; start < head.size(); start = end + 1) {
         end = head.find('\n', start);
         const auto line = head.substr(start, end - start);
@@ -120,12 +118,13 @@ Head readHead(std::string_view head) {
         const auto name = line.substr(0, colon);
         auto value = line.substr(colon + 1, line.size() - colon - 2);
         value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-        if (hasBody && !lengthSeen && sameName(name, "Content-Length")) {
-            lengthSeen = true;
-            std::from_chars(value.data(), value.data() + value.size(), result.bodyLength);
-        } else if (sameName(name, "Expect")) {
-            result.expectsContinue = value == "100-continue";
-        }
+        if (!length && sameName(name, "Content-Length")) length = value;
+        if (!expect && sameName(name, "Expect")) expect = value;
+    }
+    Head result{.expectsContinue = expect == "100-continue"};
+    const auto method = head.substr(0, head.find(' '));
+    if (length && method != "GET" && method != "HEAD") {
+        std::from_chars(length->data(), length->data() + length->size(), result.bodyLength);
     }
     return result;
 }
