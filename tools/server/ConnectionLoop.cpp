@@ -158,8 +158,9 @@ struct Connection {
 struct ConnectionLoop::State {
     State(socket_t listening, size_t largestBody, std::function<void(Exchange&)> answer)
         : listening(listening), largestBody(largestBody), answer(std::move(answer)) {
-        if (epoll < 0 || wakeup < 0)
+        if (epoll < 0 || wakeup < 0) {
             throw std::system_error(errno, std::system_category(), "epoll");
+        }
         fcntl(listening, F_SETFL, fcntl(listening, F_GETFL) | O_NONBLOCK);
         control(EPOLL_CTL_ADD, listening, EPOLLIN, &this->listening);
         control(EPOLL_CTL_ADD, wakeup, EPOLLIN, &this->wakeup);
