@@ -212,6 +212,7 @@ TEST_F(ContentServerTest, AnswersAtOnceBesideAThousandClientsThatStall) {
     rlimit descriptors{};
     getrlimit(RLIMIT_NOFILE, &descriptors);
     descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, 2 * stalled + 100);
+    descriptors.rlim_max = std::max(descriptors.rlim_max, descriptors.rlim_cur);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0)
         << "a client and the server need " << descriptors.rlim_cur << " descriptors";
     std::string video(8 << 20, '\0');
