@@ -39,6 +39,9 @@ constexpr size_t bodyRoom = 256 << 20;
 // A worker only waits for the recogniser or the disk, never for a client.
 constexpr size_t mostThreads = 256;
 constexpr size_t readSize = 64 * 1024;
+// A worker goes on to the next request after this many parts of a reply that the client takes as
+// fast as they are made.
+constexpr int partsAtOnce = 16;
 constexpr int unsentBytes = 128 * 1024;
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
 
@@ -140,6 +143,7 @@ struct Connection {
     size_t held = 0;
     /// Of the reply.
     size_t sent = 0;
+    bool answered = false;
     bool failed = false;
     /// The events that the loop is told of, if any.
     std::optional<uint32_t> watched;
@@ -338,7 +342,6 @@ struct ConnectionLoop::State {
         if (connection.inBodies) bodies.erase(*std::exchange(connection.inBodies, std::nullopt));
         unwait(connection);
         unwatch(connection);
-        const bool isNew = !connection.exchange.nextPart;
         pool.enqueue(
             [this, &connection] {
                 if (!stopping) work(connection);
@@ -347,26 +350,51 @@ struct ConnectionLoop::State {
                 // The loop takes all that are there when it wakes.
                 if (finished.size() == 1) wake();
             },
-            isNew);
+            !connection.answered);
     }
 
+    /// Answers the request, or makes the next parts of the reply, and sends what the client has
+    /// room for, so that a reply that fits needs the loop no more.
     void work(Connection& connection) const {
         Exchange& exchange = connection.exchange;
         try {
-            if (!exchange.nextPart) {
+            if (!std::exchange(connection.answered, true)) {
                 answer(exchange);
                 std::string().swap(exchange.request);
-                return;
             }
-            switch (exchange.nextPart(exchange.reply)) {
-                case Exchange::Part::more: return;
-                case Exchange::Part::last: exchange.nextPart = nullptr; return;
-                case Exchange::Part::failed: break;
+            for (int part = 0;; ++part) {
+                if (!sendWhatFits(connection)) break;
+                if (connection.sent < exchange.reply.size() || !exchange.nextPart ||
+                    part == partsAtOnce) {
+                    return;
+                }
+                exchange.reply.clear();
+                connection.sent = 0;
+                const auto made = exchange.nextPart(exchange.reply);
+                if (made == Exchange::Part::failed) break;
+                if (made == Exchange::Part::last) exchange.nextPart = nullptr;
             }
         } catch (const std::exception& error) {
             fmt::print(stderr, "vovo-server: {}\n", error.what());
         }
         connection.failed = true;
+    }
+
+    /// False if the connection failed.
+    static bool sendWhatFits(Connection& connection) {
+        const std::string& reply = connection.exchange.reply;
+        while (connection.sent < reply.size()) {
+            const ssize_t count = ::send(connection.exchange.socket, reply.data() + connection.sent,
+                                         reply.size() - connection.sent, MSG_NOSIGNAL);
+            if (count >= 0) {
+                connection.sent += count;
+            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
+                return true;
+            } else if (errno != EINTR) {
+                return false;
+            }
+        }
+        return true;
     }
 
     void takeFinished() {
@@ -379,31 +407,25 @@ struct ConnectionLoop::State {
         }
         for (Connection* connection : done) {
             release(*connection);
-            if (connection->failed || connection->exchange.reply.empty()) {
+            if (connection->failed) {
                 close(*connection);
                 continue;
             }
             connection->phase = Phase::sending;
             wait(*connection);
-            send(*connection);
+            goOnSending(*connection);
         }
     }
 
     void send(Connection& connection) {
-        Exchange& exchange = connection.exchange;
         const size_t before = connection.sent;
-        while (connection.sent < exchange.reply.size()) {
-            const ssize_t count = ::send(exchange.socket, exchange.reply.data() + connection.sent,
-                                         exchange.reply.size() - connection.sent, MSG_NOSIGNAL);
-            if (count >= 0) {
-                connection.sent += count;
-            } else if (errno == EAGAIN || errno == EWOULDBLOCK) {
-                break;
-            } else if (errno != EINTR) {
-                return close(connection);
-            }
-        }
+        if (!sendWhatFits(connection)) return close(connection);
         if (connection.sent > before) wait(connection);
+        goOnSending(connection);
+    }
+
+    void goOnSending(Connection& connection) {
+        Exchange& exchange = connection.exchange;
         // Until the client has room again.
         if (connection.sent < exchange.reply.size()) return watch(connection, EPOLLOUT);
         connection.sent = 0;
