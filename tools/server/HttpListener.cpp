@@ -18,8 +18,8 @@ constexpr size_t partSize = 64 * 1024;
 // Set while a worker answers, for the reply to be handed over in parts.
 thread_local Exchange* answering = nullptr;
 
-/// The connection as a worker sees it: the request as it arrived, and the reply that the loop
-/// sends once the worker is done.
+/// The connection as the library sees it: the request as it arrived, and a reply that goes out
+/// once it is made.
 class HeldStream : public ForwardingStream {
 public:
     HeldStream(httplib::Stream& connection, Exchange& exchange)
@@ -42,8 +42,8 @@ private:
     std::string_view unread;
 };
 
-/// Takes the body's provider from a reply that the library is about to write, so that the loop
-/// asks for each part only when the client has room for it.
+/// Takes the body's provider from a reply that the library is about to write, so that each part
+/// is made only when the client has room for it.
 void sendInParts(httplib::Response& response, Exchange& exchange) {
     if (!response.content_provider_ || response.content_length_ == 0 ||
         response.is_chunked_content_provider_ || response.content_provider_resource_releaser_) {
