@@ -273,14 +273,24 @@ private:
         if (!colours) return {};
         // The scaler writes whole vectors, past the end of a row.
         const int stride = FFALIGN(size.width + 16, 16) * 4;
-        auto* pixels = static_cast<std::uint8_t*>(av_malloc(std::size_t(stride) * size.height));
+        const std::size_t bytes = std::size_t(stride) * size.height;
+        if (!pixelPool || pooledBytes != bytes) {
+            pixelPool.reset(av_buffer_pool_init(bytes, nullptr));
+            pooledBytes = bytes;
+        }
+        AVBufferRef* pixels = pixelPool ? av_buffer_pool_get(pixelPool.get()) : nullptr;
         if (!pixels) return {};
-        const std::array<std::uint8_t*, 4> planes{pixels};
+        const std::array<std::uint8_t*, 4> planes{pixels->data};
         const std::array<int, 4> strides{stride};
         sws_scale(colours.get(), source->data, source->linesize, 0, size.height, planes.data(),
                   strides.data());
-        return Picture(
-            QImage(pixels, size.width, size.height, stride, QImage::Format_RGB32, av_free, pixels));
+        return Picture(QImage(
+            pixels->data, size.width, size.height, stride, QImage::Format_RGB32,
+            [](void* buffer) {
+                auto* reference = static_cast<AVBufferRef*>(buffer);
+                av_buffer_unref(&reference);
+            },
+            pixels));
     }
 
     /// Scaling YUV, and then only converting it, takes a fifth less than doing both at once.
@@ -313,6 +323,10 @@ private:
     Owned<SwsContext> resizer;
     Owned<AVFrame> resized;
     Owned<SwsContext> colours;
+    /// A picture's pixels go back to the pool when it is let go, for the next: a new screenful
+    /// each picture would have its fresh memory touched page by page.
+    Owned<AVBufferPool> pixelPool;
+    std::size_t pooledBytes = 0;
 };
 
 FlvDecoder::FlvDecoder()
