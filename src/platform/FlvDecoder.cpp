@@ -2,16 +2,13 @@
 
 #include <QImage>
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 
 #include "platform/Ffmpeg.h"
-#include "platform/Parallel.h"
 
 extern "C" {
 #include <libavutil/imgutils.h>
-#include <libavutil/pixdesc.h>
 }
 
 namespace vovo {
@@ -324,65 +321,38 @@ private:
     PixelSize pooledSize;
 };
 
-/// The rows of a picture are turned into colours in parts, each on a thread of its own.
-struct VideoColours::Parts {
-    static constexpr int leastRows = 256;
-
-    std::vector<Owned<SwsContext>> converters;
+struct VideoColours::State {
+    Owned<SwsContext> converter;
     /// A picture's pixels go back to the pool when it is let go, for the next.
     Owned<AVBufferPool> pixelPool;
     std::size_t pooledBytes = 0;
 };
 
-VideoColours::VideoColours() : parts(std::make_unique<Parts>()) {}
+VideoColours::VideoColours() : state(std::make_unique<State>()) {}
 
 VideoColours::~VideoColours() = default;
 
 Picture VideoColours::of(const VideoFrame& video) {
     if (!video.frame) return {};
     const AVFrame& frame = *video.frame;
-    const auto format = static_cast<AVPixelFormat>(frame.format);
-    const AVPixFmtDescriptor* layout = av_pix_fmt_desc_get(format);
-    if (!layout || frame.width <= 0 || frame.height <= 0) return {};
-    // The scaler writes whole vectors, past the end of a row.
+    state->converter.reset(
+        sws_getCachedContext(state->converter.release(), frame.width, frame.height,
+                             static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                             AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!state->converter) return {};
+    // The converter writes whole vectors, past the end of a row.
     const int stride = FFALIGN(frame.width + 16, 16) * 4;
     const std::size_t bytes = std::size_t(stride) * frame.height;
-    if (!parts->pixelPool || parts->pooledBytes != bytes) {
-        parts->pixelPool.reset(av_buffer_pool_init(bytes, nullptr));
-        parts->pooledBytes = bytes;
+    if (!state->pixelPool || state->pooledBytes != bytes) {
+        state->pixelPool.reset(av_buffer_pool_init(bytes, nullptr));
+        state->pooledBytes = bytes;
     }
-    AVBufferRef* pixels = parts->pixelPool ? av_buffer_pool_get(parts->pixelPool.get()) : nullptr;
+    AVBufferRef* pixels = state->pixelPool ? av_buffer_pool_get(state->pixelPool.get()) : nullptr;
     if (!pixels) return {};
-
-    // Each part starts on a row that begins a row of the colour planes too.
-    const int rowsTogether = 1 << layout->log2_chroma_h;
-    const int count = std::clamp(frame.height / Parts::leastRows, 1, parallelParts());
-    parts->converters.resize(std::max<std::size_t>(parts->converters.size(), count));
-    std::atomic<bool> failed = false;
-    inParallel(count, [&](int part) {
-        const int top = frame.height * part / count / rowsTogether * rowsTogether;
-        const int bottom = part + 1 == count
-                               ? frame.height
-                               : frame.height * (part + 1) / count / rowsTogether * rowsTogether;
-        Owned<SwsContext>& converter = parts->converters[part];
-        converter.reset(sws_getCachedContext(converter.release(), frame.width, bottom - top, format,
-                                             frame.width, bottom - top, AV_PIX_FMT_RGB32, SWS_POINT,
-                                             nullptr, nullptr, nullptr));
-        if (!converter) return failed.store(true);
-        std::array<const std::uint8_t*, 4> from{};
-        for (int plane = 0; plane < 4 && frame.data[plane]; ++plane) {
-            const int rows = plane == 0 || plane == 3 ? top : top >> layout->log2_chroma_h;
-            from.at(plane) = frame.data[plane] + std::ptrdiff_t(rows) * frame.linesize[plane];
-        }
-        const std::array<std::uint8_t*, 4> to{pixels->data + std::ptrdiff_t(top) * stride};
-        const std::array<int, 4> strides{stride};
-        sws_scale(converter.get(), from.data(), frame.linesize, 0, bottom - top, to.data(),
-                  strides.data());
-    });
-    if (failed) {
-        av_buffer_unref(&pixels);
-        return {};
-    }
+    const std::array<std::uint8_t*, 4> planes{pixels->data};
+    const std::array<int, 4> strides{stride};
+    sws_scale(state->converter.get(), frame.data, frame.linesize, 0, frame.height, planes.data(),
+              strides.data());
     return Picture(QImage(
         pixels->data, frame.width, frame.height, stride, QImage::Format_RGB32,
         [](void* buffer) {

@@ -35,8 +35,8 @@ public:
     Picture of(const VideoFrame& frame);
 
 private:
-    struct Parts;
-    std::unique_ptr<Parts> parts;
+    struct State;
+    std::unique_ptr<State> state;
 };
 
 struct VideoPicture {

@@ -80,25 +80,6 @@ TEST(FlvDecoder, DecodesVp6) {
     EXPECT_EQ(decoder.pictureAt(0, {127, 31}, true)->picture.size(), size);
 }
 
-// A tall picture is given its colours in parts, on several threads.
-TEST(FlvDecoder, EveryRowOfATallPictureIsGivenItsColours) {
-    FlvDecoder decoder;
-    ASSERT_TRUE(ok(readWhole(decoder, countingFlv())));
-    for (const int height : {746, 1024, 1118, 2160}) {
-        SCOPED_TRACE(height);
-        const auto shown = decoder.pictureAt(13 / 30.0, {128, height}, false);
-        ASSERT_TRUE(shown);
-        const Picture& picture = shown->picture;
-        ASSERT_EQ(picture.size(), (PixelSize{128, height}));
-        EXPECT_EQ(numberShownBy(picture), 13);
-        int unlike = 0;
-        for (int y = 0; y < height; ++y) {
-            for (int x = 8; x < 128; x += 16) unlike += picture.rgbAt(x, y) != picture.rgbAt(x, 0);
-        }
-        EXPECT_EQ(unlike, 0);
-    }
-}
-
 TEST(FlvDecoder, RefusesWhatIsCutShortOrNoVideo) {
     const Bytes file = countingFlv();
     for (std::size_t length = 0; length < file.size() * 6 / 10; length += 197) {
