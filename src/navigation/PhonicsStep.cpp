@@ -44,7 +44,8 @@ void PhonicsStep::loadPass() {
     loading = shell.movies.load(
         path, {MovieKind::phonics},
         [this](const Result<MovieFile>& file) {
-            if (file) FloadComplete(*file);
+            // A tablet has shown the display already; on the remote's device it comes now.
+            file ? FloadComplete(*file) : shell.loading_mc.show();
         },
         shell.loading_mc.Floading());
 }

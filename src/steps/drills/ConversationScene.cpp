@@ -41,12 +41,13 @@ ConversationScene::ConversationScene(MainShell& shell, Clip& clip, const LessonS
       pass(ReviewMonthRule(shell.state, ReviewRotation::sixPass, reviewNum)),
       dialogue(Dialogue::in(shell.weekData.holder(pass))),
       over(dialogue.lines.empty()),
+      failedLoad(shell.loading_mc),
       gap(clip) {
     shell.stage.load.textDecoding = TextDecoding::systemCodePage;
     if (over) return;
     loading = shell.movies.load(contentRoot(shell.state) + "/etc/conversation/character",
                                 {MovieKind::characterLibrary}, [this](Result<MovieFile> file) {
-                                    if (!file) return;
+                                    if (!file) return failedLoad.begin();
                                     characters.emplace(std::move(*file));
                                     loadBackground();
                                 });
@@ -57,7 +58,7 @@ void ConversationScene::loadBackground() {
     loading = shell.stage.load.picture(
         fmt::format("{}/etc/conversation/bg/{}.jpg", contentRoot(shell.state), dialogue.bgNum),
         [this](const Result<Picture>& picture) {
-            if (!picture) return;
+            if (!picture) return failedLoad.begin();
             shell.loading_mc.hide();
             ani_mc.clip("bg_img_loader")
                 .add(std::make_unique<Bitmap>(shell.stage, *picture, 1920, 1080));
@@ -90,6 +91,7 @@ void ConversationScene::compose() {
 }
 
 void ConversationScene::loadVoice() {
+    failedLoad.end();
     gap.cancel();
     sh.stop();
     const std::string folder =
@@ -97,7 +99,11 @@ void ConversationScene::loadVoice() {
     loading = shell.stage.load.sound(
         fmt::format("{}/08_Conversation/mp3/{}/{}.mp3", folder, toString(host.nowLan), nowNum),
         [this](const Result<Sound>& sound) {
-            if (!sound) return;
+            if (!sound) {
+                // On an earlier line the learner goes on with the next button.
+                if (nowNum == std::ssize(dialogue.lines)) failedLoad.begin();
+                return;
+            }
             voice = *sound;
             playVoice();
         });

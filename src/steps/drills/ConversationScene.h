@@ -61,6 +61,8 @@ private:
     bool over = false;
 
     Handle loading;
+    /// Without its characters, its background or its last line's voice, the conversation waits.
+    FailedLoadWait failedLoad;
     Sound voice;
     Channel sh;
     FrameWait gap;

@@ -64,6 +64,9 @@ private:
     Clip& clip;
     const ExerciseVariant& variant;
     SentenceControls controls;
+    /// The pieces of an unscramble come with their sound: without it, the drill waits. A dictation
+    /// is answered unheard.
+    FailedLoadWait failedSound;
     const std::unique_ptr<ExerciseBoard> board;
     PageCounter page_mc;
     EffectContainer effect_mc;

@@ -34,6 +34,7 @@ PatternDrill::PatternDrill(MainShell& shell, Clip& clip, const PatternVariant& v
       clip(clip),
       variant(variant),
       controls(clip, shell.state, *this),
+      failedSound(shell.loading_mc),
       motion_set_mc(clip.clip("motion_set_mc")),
       picture(shell, motion_set_mc),
       text(motion_set_mc.clip("text_mc.split_loader_mc"), layoutOf(variant)),
@@ -96,7 +97,9 @@ void PatternDrill::FwordImg() {
 
 void PatternDrill::FloadSound() {
     counter.show(nowNum + 1, sentences.size());
-    controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool) {
+    failedSound.end();
+    controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool loaded) {
+        if (!loaded && onLastSentence() && onLastRun()) failedSound.begin();
         canMove = true;
         if (!textChangedBlanked) FtextShowMotion();
         picture.showBox();
@@ -184,6 +187,7 @@ void PatternDrill::Fchoieclan() {
 }
 
 void PatternDrill::FremoveEvent_nomal() {
+    failedSound.end();
     sentences.clear();
     canMove = false;
     burstEnd.cancel();

@@ -71,6 +71,9 @@ private:
     Clip& clip;
     const PatternVariant& variant;
     SentenceControls controls;
+    /// The last sentence without its sound leaves the drill nowhere to go: it waits. On an earlier
+    /// one the learner goes on with the next button.
+    FailedLoadWait failedSound;
     Clip& motion_set_mc;
     SentencePicture picture;
     SentenceText text;

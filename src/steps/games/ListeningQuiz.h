@@ -62,6 +62,7 @@ private:
     void playWord();
     void FtermEnter2();
     void answer(bool right);
+    void waitIfLast();
     void dropQuestion();
     void skip(int by);
     void changeTo(Language language);
@@ -94,6 +95,9 @@ private:
 
     FrameWait wait;
     SoundLoad soundLoad;
+    /// The last word without its picture or its sound leaves the quiz nowhere to go: it waits. On
+    /// an earlier word the learner goes on with the next button.
+    FailedLoadWait failedLoad;
     Sound snd;
     Channel sh;
     Handle feedbackEnd;

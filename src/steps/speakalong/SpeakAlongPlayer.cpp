@@ -27,6 +27,8 @@ void SpeakAlongPlayer::startPass(LessonPass pass) {
     replay = nullptr;
     playIng = true;
     if (variant.needsLines && pass.lines.empty()) {
+        // Nothing to speak along to: the step waits, as it would for a file that failed.
+        shell.loading_mc.show();
         return diagnose("week data: no lines for {}", pass.files.movie);
     }
     host.FloadMovie(std::move(pass), nowLan, true);
