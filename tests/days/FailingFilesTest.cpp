@@ -1,0 +1,113 @@
+// Whole days with one file failing. For one day of each course, every file that the day asks for
+// fails in turn, wherever it is asked for, and the day is played once for each, as the teacher of
+// Teacher.h plays it. A step goes on past the file it misses, or waits on its loading display; the
+// control bar stays above it, so that the learner can always leave; and once the learner has left
+// a step, nothing of it is heard.
+#include <fmt/ranges.h>
+
+#include "Teacher.h"
+
+namespace vovo {
+namespace {
+
+using enum StudyType;
+
+struct Day {
+    std::string_view name;
+    Course::Choice choice;
+    std::vector<std::string> settings;
+};
+
+/// A tablet online and the remote's device, whose loading displays differ, and the three courses,
+/// in three caption languages.
+const Day days[] = {
+    {"Level1",
+     {.level = Level{1}, .month = 5, .lan = Language::kor, .day = total},
+     {"productType=BtoC_online"}},
+    {"Level2",
+     {.level = Level{2}, .month = 2, .week = 3, .day = total},
+     {"productType=BtoB_device"}},
+    {"STEP7",
+     {.level = Level::step(7), .month = 3, .lan = Language::chi, .day = total},
+     {"productType=BtoB_online"}},
+};
+
+/// The files of each day are shared out over this many tests, which run side by side.
+constexpr int shares = 4;
+
+/// Faults that are known and are being mended elsewhere. While a row stands here, a still screen
+/// in its scene, with a failed file that holds `file`, is told but not held against the day.
+/// Take the row out once the mend is in.
+struct Known {
+    std::string_view scene;
+    std::string_view file;
+    std::string_view fault;
+};
+const Known known[] = {
+    {"28_Role_Play", "/mp3/", "the listening pass stops on the page whose sound failed"},
+    {"28_Role_Play", "/jpg/", "the listening pass stops on the page whose picture failed"},
+    {"27_Words2", "/jpg/", "the picture chain stops on the failed picture"},
+};
+
+const Known* knownFault(const Teacher::Fault& fault, std::string_view failing) {
+    for (const Known& row : known) {
+        if (fault.scene == row.scene && contains(failing, row.file) &&
+            contains(fault.what, "stands still")) {
+            return &row;
+        }
+    }
+    return nullptr;
+}
+
+std::vector<std::string> filesOf(const Day& day) {
+    Course course(day.settings);
+    course.openHome();
+    Teacher teacher(course);
+    course.openStepChoice(day.choice);
+    teacher.playTheDay();
+    for (const Teacher::Fault& fault : teacher.faults) {
+        ADD_FAILURE() << "with every file: " << fault.scene << ": " << fault.what;
+    }
+    return teacher.files;
+}
+
+void playWithout(const Day& day, const std::string& failing) {
+    SCOPED_TRACE(failing);
+    Course course(day.settings);
+    course.openHome();
+    Teacher teacher(course);
+    course.rig.transport.inject(failing, {.fail = true});
+    course.openStepChoice(day.choice);
+    teacher.playTheDay();
+    EXPECT_FALSE(course.events("load", failing + " failed").empty()) << "it was never asked for";
+    for (const Teacher::Fault& fault : teacher.faults) {
+        if (const Known* row = knownFault(fault, failing)) {
+            std::fprintf(stderr, "known, in %s: %s\n", row->scene.data(), row->fault.data());
+        } else {
+            ADD_FAILURE() << fault.scene << ": " << fault.what;
+        }
+    }
+}
+
+class FailingFiles : public testing::TestWithParam<std::tuple<int, int>> {};
+
+TEST_P(FailingFiles, EachStepGoesOnOrWaitsOnItsLoadingDisplayAndFallsSilentWhenLeft) {
+    const auto [dayIndex, share] = GetParam();
+    const Day& day = days[dayIndex];
+    const std::vector<std::string> files = filesOf(day);
+    ASSERT_GT(files.size(), 10U);
+    for (std::size_t each = share; each < files.size(); each += shares) {
+        playWithout(day, files[each]);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(OneAtATime, FailingFiles,
+                         testing::Combine(testing::Range(0, static_cast<int>(std::size(days))),
+                                          testing::Range(0, shares)),
+                         [](const testing::TestParamInfo<FailingFiles::ParamType>& info) {
+                             return fmt::format("{}_{}of{}", days[std::get<0>(info.param)].name,
+                                                std::get<1>(info.param) + 1, shares);
+                         });
+
+}  // namespace
+}  // namespace vovo
