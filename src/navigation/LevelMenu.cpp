@@ -174,6 +174,9 @@ void LevelMenu::openPhonics() {
 
 void LevelMenu::openCollection(StorageState part) {
     state.rootFolader = state.rootFolader_ori;
+    // Auto-play goes on from an item that has ended only on the way back from it: a list that the
+    // learner opens waits for a choice.
+    state.storageIng = false;
     // It would cover the list's title; the language button brings it back after the list.
     popup.hide();
     choice_step_mc.hide();
