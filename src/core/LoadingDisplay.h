@@ -3,8 +3,6 @@
 
 #include <fmt/core.h>
 
-#include <utility>
-
 #include "stage/Clip.h"
 #include "stage/Loader.h"
 #include "stage/TextField.h"
@@ -40,26 +38,6 @@ public:
 
 private:
     TextField& per_txt;
-};
-
-/// A step that cannot go on without a file that failed waits as it waits for a load: behind the
-/// loading display, which the learner sees until the step goes on or is left.
-class FailedLoadWait {
-public:
-    explicit FailedLoadWait(LoadingDisplay& display) : display(display) {}
-
-    void begin() {
-        waiting = true;
-        display.show();
-    }
-    /// Hides the display only if the wait showed it.
-    void end() {
-        if (std::exchange(waiting, false)) display.hide();
-    }
-
-private:
-    LoadingDisplay& display;
-    bool waiting = false;
 };
 
 }  // namespace vovo

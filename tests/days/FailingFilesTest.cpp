@@ -3,8 +3,6 @@
 // Teacher.h plays it. A step goes on past the file it misses, or waits on its loading display; the
 // control bar stays above it, so that the learner can always leave; and once the learner has left
 // a step, nothing of it is heard.
-#include <fmt/ranges.h>
-
 #include "Teacher.h"
 
 namespace vovo {
@@ -35,30 +33,6 @@ const Day days[] = {
 /// The files of each day are shared out over this many tests, which run side by side.
 constexpr int shares = 4;
 
-/// Faults that are known and are being mended elsewhere. While a row stands here, a still screen
-/// in its scene, with a failed file that holds `file`, is told but not held against the day.
-/// Take the row out once the mend is in.
-struct Known {
-    std::string_view scene;
-    std::string_view file;
-    std::string_view fault;
-};
-const Known known[] = {
-    {"28_Role_Play", "/mp3/", "the listening pass stops on the page whose sound failed"},
-    {"28_Role_Play", "/jpg/", "the listening pass stops on the page whose picture failed"},
-    {"27_Words2", "/jpg/", "the picture chain stops on the failed picture"},
-};
-
-const Known* knownFault(const Teacher::Fault& fault, std::string_view failing) {
-    for (const Known& row : known) {
-        if (fault.scene == row.scene && contains(failing, row.file) &&
-            contains(fault.what, "stands still")) {
-            return &row;
-        }
-    }
-    return nullptr;
-}
-
 std::vector<std::string> filesOf(const Day& day) {
     Course course(day.settings);
     course.openHome();
@@ -81,11 +55,7 @@ void playWithout(const Day& day, const std::string& failing) {
     teacher.playTheDay();
     EXPECT_FALSE(course.events("load", failing + " failed").empty()) << "it was never asked for";
     for (const Teacher::Fault& fault : teacher.faults) {
-        if (const Known* row = knownFault(fault, failing)) {
-            std::fprintf(stderr, "known, in %s: %s\n", row->scene.data(), row->fault.data());
-        } else {
-            ADD_FAILURE() << fault.scene << ": " << fault.what;
-        }
+        ADD_FAILURE() << fault.scene << ": " << fault.what;
     }
 }
 

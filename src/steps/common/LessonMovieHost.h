@@ -3,6 +3,7 @@
 #pragma once
 
 #include "steps/common/Programme.h"
+#include "steps/common/StepEnd.h"
 
 namespace vovo {
 
@@ -25,10 +26,7 @@ public:
     };
 
     LessonMovieHost(MainShell& shell, Clip& movie_loader_mc, Options options)
-        : shell(shell),
-          movie_loader_mc(movie_loader_mc),
-          options(options),
-          failedLoad(shell.loading_mc) {}
+        : shell(shell), movie_loader_mc(movie_loader_mc), options(options), failedLoad(shell) {}
 
     void FloadMovie(LessonPass pass, Language lan, bool captionOn);
     /// Also takes the movie off the stage, and drops what is still loading.

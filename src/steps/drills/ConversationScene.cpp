@@ -2,6 +2,7 @@
 
 #include "core/ContentPaths.h"
 #include "stage/Bitmap.h"
+#include "steps/common/StepEnd.h"
 
 namespace vovo {
 namespace {
@@ -41,13 +42,15 @@ ConversationScene::ConversationScene(MainShell& shell, Clip& clip, const LessonS
       pass(ReviewMonthRule(shell.state, ReviewRotation::sixPass, reviewNum)),
       dialogue(Dialogue::in(shell.weekData.holder(pass))),
       over(dialogue.lines.empty()),
-      failedLoad(shell.loading_mc),
+      failedLoad(shell),
       gap(clip) {
     shell.stage.load.textDecoding = TextDecoding::systemCodePage;
     if (over) return;
+    // Neither the library's address nor the names in it are shown while it loads: they would tell
+    // a developer what came, and a child nothing. A failure has its line on standard error.
     loading = shell.movies.load(contentRoot(shell.state) + "/etc/conversation/character",
                                 {MovieKind::characterLibrary}, [this](Result<MovieFile> file) {
-                                    if (!file) return failedLoad.begin();
+                                    if (!file) return waitOnLoadingDisplay(this->shell);
                                     characters.emplace(std::move(*file));
                                     loadBackground();
                                 });
@@ -58,7 +61,7 @@ void ConversationScene::loadBackground() {
     loading = shell.stage.load.picture(
         fmt::format("{}/etc/conversation/bg/{}.jpg", contentRoot(shell.state), dialogue.bgNum),
         [this](const Result<Picture>& picture) {
-            if (!picture) return failedLoad.begin();
+            if (!picture) return waitOnLoadingDisplay(shell);
             shell.loading_mc.hide();
             ani_mc.clip("bg_img_loader")
                 .add(std::make_unique<Bitmap>(shell.stage, *picture, 1920, 1080));

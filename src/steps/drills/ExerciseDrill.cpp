@@ -25,7 +25,7 @@ ExerciseDrill::ExerciseDrill(MainShell& shell, Clip& clip, const ExerciseVariant
       clip(clip),
       variant(variant),
       controls(clip, shell.state, *this),
-      failedSound(shell.loading_mc),
+      failedSound(shell),
       board(variant.makeBoard(clip)),
       page_mc(clip.clip("page_mc")),
       effect_mc(clip.clip("effect_mc")) {
@@ -104,6 +104,8 @@ void ExerciseDrill::skip(int by) {
     if (nowNum + by < 0 || nowNum + by >= std::ssize(exercises)) return;
     nowNum += by;
     by > 0 ? controls.winStar() : controls.restStars();
+    // A row of blocks under the new page number would read as the new sentence.
+    if (nowLan == Language::chi) board->clear();
     Fnext();
 }
 

@@ -4,6 +4,7 @@
 #include "core/widgets/EffectContainer.h"
 #include "steps/common/PageCounter.h"
 #include "steps/common/Sentences.h"
+#include "steps/common/StepEnd.h"
 #include "steps/drills/DictationBoard.h"
 #include "steps/drills/SentenceControls.h"
 #include "steps/drills/UnscrambleBoard.h"

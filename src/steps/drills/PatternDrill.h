@@ -6,6 +6,7 @@
 #include "steps/common/SentencePicture.h"
 #include "steps/common/SentenceText.h"
 #include "steps/common/Sentences.h"
+#include "steps/common/StepEnd.h"
 #include "steps/drills/SentenceControls.h"
 
 namespace vovo {
@@ -65,6 +66,7 @@ private:
     void FloadSound();
     void FtextShowMotion();
     void fitEnglish();
+    void placeEnglish();
     void finishSentence();
 
     MainShell& shell;

@@ -33,7 +33,7 @@ WordCardDrill::WordCardDrill(MainShell& shell, Clip& clip, const WordDrillVarian
       wait(clip),
       nextTerm(clip),
       soundLoad(shell.stage.load),
-      failedLoad(shell.loading_mc) {
+      failedLoad(shell) {
     const SessionState& state = shell.state;
     if (variant.elementary) page_mc.emplace(clip.clip("page_mc"));
     lan_btn_mc.clip.setVisible(!state.phonicsState);
@@ -53,6 +53,7 @@ WordCardDrill::WordCardDrill(MainShell& shell, Clip& clip, const WordDrillVarian
 }
 
 void WordCardDrill::startPass() {
+    word_set_mc.emptyEnglish();
     nowLan = shell.state.phonicsState ? Language::eng : shell.state.choiceLan;
     lan_btn_mc.show(nowLan);
 }

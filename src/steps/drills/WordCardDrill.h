@@ -8,6 +8,7 @@
 #include "stage/FrameWait.h"
 #include "steps/common/PageCounter.h"
 #include "steps/common/SoundLoad.h"
+#include "steps/common/StepEnd.h"
 #include "steps/drills/WordCard.h"
 
 namespace vovo {

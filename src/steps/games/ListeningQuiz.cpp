@@ -29,7 +29,7 @@ ListeningQuiz::ListeningQuiz(MainShell& shell, Clip& clip, const QuizVariant& va
       star_mc(clip.clip("star_mc")),
       wait(clip),
       soundLoad(shell.stage.load),
-      failedLoad(shell.loading_mc) {
+      failedLoad(shell) {
     for (const char* hint : {"icon_mc", "icon_mc_5"}) {
         clip.child(hint).setVisible(!shell.state.isTablet());
     }

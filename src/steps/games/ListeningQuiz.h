@@ -10,6 +10,7 @@
 #include "steps/common/PictureBox.h"
 #include "steps/common/RepeatCount.h"
 #include "steps/common/SoundLoad.h"
+#include "steps/common/StepEnd.h"
 #include "steps/games/AnswerBoxes.h"
 
 namespace vovo {
