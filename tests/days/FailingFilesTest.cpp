@@ -16,12 +16,14 @@ struct Day {
     std::vector<std::string> settings;
 };
 
-/// A tablet online and the remote's device, whose loading displays differ, and the three courses,
-/// in three caption languages.
+/// The three courses, in three caption languages, on a tablet online and on the remote's device,
+/// whose loading displays differ: online, a video step shows it until its video plays; a device
+/// has no video apart from the lesson movie.
 const Day days[] = {
     {"Level1",
      {.level = Level{1}, .month = 5, .lan = Language::kor, .day = total},
      {"productType=BtoC_online"}},
+    {"Level1OnDevice", {.level = Level{1}, .month = 9, .day = total}, {"productType=BtoB_device"}},
     {"Level2",
      {.level = Level{2}, .month = 2, .week = 3, .day = total},
      {"productType=BtoB_device"}},
