@@ -36,6 +36,7 @@ PatternDrill::PatternDrill(MainShell& shell, Clip& clip, const PatternVariant& v
       clip(clip),
       variant(variant),
       controls(clip, shell.state, *this),
+      failedSound(shell),
       motion_set_mc(clip.clip("motion_set_mc")),
       picture(shell, motion_set_mc),
       text(motion_set_mc.clip("text_mc.split_loader_mc"), layoutOf(variant)),
@@ -98,7 +99,9 @@ void PatternDrill::FwordImg() {
 
 void PatternDrill::FloadSound() {
     counter.show(nowNum + 1, sentences.size());
-    controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool) {
+    failedSound.end();
+    controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool loaded) {
+        if (!loaded && onLastSentence() && onLastRun()) failedSound.begin();
         canMove = true;
         // A sentence that is up keeps its covered words, but each play puts it back in its place:
         // the place that a change of language gave it lasts until the new language is heard.
@@ -198,6 +201,7 @@ void PatternDrill::Fchoieclan() {
 }
 
 void PatternDrill::FremoveEvent_nomal() {
+    failedSound.end();
     sentences.clear();
     canMove = false;
     burstEnd.cancel();
