@@ -34,7 +34,8 @@ void label(Clip& tile, std::string_view piece, Language language) {
 
 UnscrambleBoard::UnscrambleBoard(Clip& step)
     : stage(step.stage()),
-      text(step.clip("motion_set_mc.text_mc.split_loader_mc"), sentenceArea()),
+      text(step.clip("motion_set_mc.text_mc.split_loader_mc"), sentenceArea(),
+           step.child("motion_set_mc.band_mc")),
       box_mc(step.clip("box_mc")),
       drag_txt_mc(box_mc.child("drag_txt_mc")),
       exam_set_mc(step.clip("exam_set_mc")),

@@ -27,6 +27,8 @@ public:
 
 private:
     void arrangeParts();
+    /// The learner's own line keeps inside the movie's speak box.
+    void fitIntoSpeakBox(TextField& line) const;
     void FchiEvent();
     void FremoveChiEvent();
     void FrepeatTimeStart();
