@@ -66,8 +66,9 @@ std::vector<Clip*> SentenceText::FsetChiBlock(std::span<const Syllable> syllable
     placeByLines(row, layout.rowY, twoRows ? 2 : 1);
 
     const double width = row.width();
-    row.setX(texts.size_mc.x() + (texts.size_mc.width() - width) / 2);
-    texts.fitChinese(width);
+    const double shift = blocks.empty() ? 0 : layout.rowShift * blocks.front()->width();
+    row.setX(texts.size_mc.x() + (texts.size_mc.width() - width) / 2 + shift);
+    texts.fitChinese(width + 2 * shift);
     return blocks;
 }
 

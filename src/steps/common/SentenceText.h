@@ -16,6 +16,9 @@ struct SentenceLayout {
     /// Where a long row breaks, if the step has a place of its own for it; without, it breaks
     /// where it reads best, and the rows stand about the middle of the one row's place.
     std::optional<std::size_t> firstRowBlocks = 24;
+    /// How far right of the middle the row stands, in blocks: a full stop at its end, which
+    /// keeps to the left of its block, leaves room on its right.
+    double rowShift = 0;
     /// "@" breaks the line. Chinese, whose rows go by their blocks, only leaves it out.
     bool lineMarks = false;
     std::optional<Color> blockColor{};

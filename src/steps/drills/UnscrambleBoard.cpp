@@ -16,7 +16,8 @@ SentenceLayout sentenceArea() {
     const std::vector lines{95.45, 73.45, 57.45};
     return {.lineY = {.eng = lines, .kor = lines, .vie = lines},
             .rowY = {118.55, 86.55},
-            .firstRowBlocks = 26};
+            .firstRowBlocks = 26,
+            .rowShift = 0.25};
 }
 
 std::string_view spaceOf(Language language) {
