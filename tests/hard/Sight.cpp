@@ -60,6 +60,11 @@ std::string pathOf(const Node& node) {
     return path;
 }
 
+bool Sight::hasSeenPart(std::string_view part) const {
+    return std::ranges::any_of(
+        seenTexts, [&](const std::string& text) { return text.find(part) != std::string::npos; });
+}
+
 void Sight::note(const TextField& field, const std::string& fault, int frame) {
     const std::string key = field.text() + "|" + fault.substr(0, fault.find(':'));
     if (!noted.insert(key).second) return;

@@ -35,6 +35,7 @@ public:
     /// How many texts it has seen.
     std::size_t textsSeen() const { return seenTexts.size(); }
     bool hasSeen(const std::string& text) const { return seenTexts.contains(text); }
+    bool hasSeenPart(std::string_view part) const;
 
 private:
     void lookAt(const Node& node, int frame);

@@ -190,10 +190,17 @@ void makeHardMovies(const Course& hard, const HardWeek& week, const Lessons& les
                 lessonMovie(MovieDraft(sources), song, variant, folder, week.authored));
         });
     }
+    const Theme& theme = hard.themes.at(hardTheme);
     jobs.add([&] {
-        folder.write(media::hardMovie("older_story"),
-                     olderLessonMovie(MovieDraft(sources), story,
-                                      hard.themes.at(hardTheme).stories.at(olderStory), folder));
+        folder.write(
+            media::hardMovie("older_story"),
+            olderLessonMovie(MovieDraft(sources), story, theme.stories.at(olderStory), folder));
+    });
+    jobs.add([&] {
+        folder.write(
+            media::hardMovie("older_sing_and_dance"),
+            olderLessonMovie(MovieDraft(sources), lessons.themes.at(hardTheme).singAndDance,
+                             theme.song, folder));
     });
     jobs.run("movies of the hard week");
 }

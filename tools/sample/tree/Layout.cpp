@@ -66,7 +66,7 @@ public:
     }
 
     // The first half of the hard month in each course, its quarter's songs and the goodbye song,
-    // with the hard week's own two movies. Returns the paths, within the tree, that it must not
+    // with the hard week's own movies. Returns the paths, within the tree, that it must not
     // take over.
     std::set<Path> runHard() const {
         placeSongAndDanceMonth(hardMonth);
@@ -79,11 +79,14 @@ public:
             halfFolder(2, hardMonth, 0) / fmt::format("04_Musical_Story_{}", olderStory + 1);
         const std::string name = fmt::format("Musical_Story_{}_{}", hardMonth, olderStory + 1);
         replaceLesson(story, name, media::hardMovie("older_story"), {});
+        const Path song = monthFolder(1, hardMonth) / "song";
+        replaceLesson(song, "sing_and_dance", media::hardMovie("older_sing_and_dance"), {});
         const Path quarter = levelFolder(2) / quarterOf(hardMonth);
         replaceLesson(quarter, quarterSongNames[authoredSong], media::hardMovie("Story_Song"),
                       media::hardMovie("Story_Song_st"));
         // The older form cannot stream: without it the player takes the full movie.
-        return {(streamRoot / story / (name + "_st.movie")).lexically_relative(tree)};
+        return {(streamRoot / story / (name + "_st.movie")).lexically_relative(tree),
+                (streamRoot / song / "sing_and_dance_st.movie").lexically_relative(tree)};
     }
 
 private:
