@@ -9,6 +9,7 @@
 #include "Sight.h"
 #include "course/Course.h"
 #include "navigation/SceneList.h"
+#include "stage/VideoPlayer.h"
 
 namespace vovo {
 namespace {
@@ -162,6 +163,10 @@ Clip* lessonMovie(const Course& course) {
     return dynamic_cast<Clip*>(holder->children().back());
 }
 
+const VideoPlayer& videoOf(const Clip& track) {
+    return track.child<VideoPlayer>("movie_mc.flv_mc");
+}
+
 /// Plays the step's older-form movie in each language: the learner sees the track of the
 /// language, with its drawn captions on the screen; it pauses when the control bar says so, and
 /// nothing plays on after the step is left.
@@ -183,8 +188,9 @@ void playTheOlderForm(const Course::Choice& choice, std::string_view scene) {
         EXPECT_THAT(sight.faults(), testing::IsEmpty());
         EXPECT_TRUE(sight.hasSeenPart(longest.at(Shows::lines)[language]));
         for (const Language other : allLanguages) {
-            EXPECT_EQ(movie.clip(fmt::format("{}_mc", toString(other))).showing(),
-                      other == language);
+            const Clip& each = movie.clip(fmt::format("{}_mc", toString(other)));
+            EXPECT_EQ(each.showing(), other == language);
+            EXPECT_EQ(videoOf(each).isPlaying(), other == language);
         }
 
         course.run("key 13\n tick 1");
@@ -192,9 +198,11 @@ void playTheOlderForm(const Course::Choice& choice, std::string_view scene) {
         const int frame = track.currentFrame();
         course.run("tick 30");
         EXPECT_EQ(track.currentFrame() == frame, paused) << "the bar says it is paused: " << paused;
+        EXPECT_EQ(videoOf(track).isPlaying(), !paused);
         course.run("key 13\n tick 30");
         EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
         EXPECT_TRUE(track.isPlaying());
+        EXPECT_TRUE(videoOf(track).isPlaying());
 
         course.run("click con_btn_set_mc.vovo_btn\n until Main 3 300");
         const std::size_t played = course.events("play").size();
