@@ -9,8 +9,9 @@
 namespace vovo {
 namespace {
 
-/// Less than this, and a row reads better in two.
+/// Less than this, and a row may read better in two: if they are clearly bigger.
 constexpr double slightShrink = 0.85;
+constexpr double clearlyBigger = 1.15;
 
 /// A block shows its texts in either look, the usual or that of a repeat.
 std::string_view textOf(const Clip& block, std::string_view usual, std::string_view repeat) {
@@ -125,18 +126,26 @@ RowFit fitRow(Clip& holder, std::span<Clip* const> blocks, const RowRoom& room,
     const double top = usual.map(Point{0, style.y + blockBox.y}).y;
     const double height = usual.map(Point{0, style.y + blockBox.bottom()}).y - top;
 
-    RowFit fit;
-    std::size_t firstRow = shown.size();
+    // How much the rows have to shrink, when the first holds so many blocks.
     const double roomWidth = room.right - room.left;
-    if (widthOf(shown.size()) * room.scale * slightShrink > roomWidth) {
-        firstRow = rowBreak(shown.size(), [&](std::size_t i) { return isMark(*shown[i]); });
-        fit.rows = 2;
+    const auto shrinkWith = [&](std::size_t firstRow) {
+        const double rows = firstRow < shown.size() ? 2 : 1;
+        const double widest = widthOf(std::max(firstRow, shown.size() - firstRow));
+        double shrink = std::min(1.0, roomWidth / (widest * room.scale));
+        if (room.height) shrink = std::min(shrink, *room.height / (rows * height));
+        return shrink;
+    };
+    RowFit fit{.shrink = shrinkWith(shown.size())};
+    std::size_t firstRow = shown.size();
+    if (fit.shrink < slightShrink && shown.size() > 1) {
+        const std::size_t broken =
+            rowBreak(shown.size(), [&](std::size_t i) { return isMark(*shown[i]); });
+        if (const double shrink = shrinkWith(broken); shrink > fit.shrink * clearlyBigger) {
+            fit = {.rows = 2, .shrink = shrink};
+            firstRow = broken;
+        }
     }
     const double widest = widthOf(std::max(firstRow, shown.size() - firstRow));
-    fit.shrink = std::min(1.0, roomWidth / (widest * room.scale));
-    if (room.height) {
-        fit.shrink = std::min(fit.shrink, *room.height / (static_cast<double>(fit.rows) * height));
-    }
     const double half = widest * room.scale * fit.shrink / 2;
     const double centre =
         std::clamp(middle, room.left + half, std::max(room.left + half, room.right - half));

@@ -137,14 +137,17 @@ TEST(SyllableBlockRow, ALongRowBreaksInTwoBeforeItShrinksMuchAndStaysInItsRoom) 
         EXPECT_NEAR(riseOf(holder), fit.rows == 1 ? 0 : height * (2 * fit.shrink - 1), 4);
     }
 
-    // A row that fits is left as it was laid, and one that is too tall for its room shrinks more.
+    // A row that fits is left as it was laid. In a low room two rows shrink more, and are taken
+    // only if they still come out clearly bigger than one.
     const auto blocks = layOutBlocks(holder, syllables(10));
     EXPECT_EQ(fitRow(holder, blocks, room).shrink, 1);
     EXPECT_EQ(blocks[3]->position(), (Point{3 * (blocks[3]->width() - 34), 0}));
-    const auto tall = layOutBlocks(holder, syllables(22));
-    const RowFit low = fitRow(holder, tall, {.left = 40, .right = 1240, .height = 120});
-    EXPECT_EQ(low.rows, 2);
+    const RowRoom low{.left = 40, .right = 1240, .height = 120};
+    const auto tall = layOutBlocks(holder, syllables(30));
+    EXPECT_EQ(fitRow(holder, tall, low).rows, 2);
     EXPECT_NEAR(holder.stageBounds().height, 120, 0.01);
+    const auto shorter = layOutBlocks(holder, syllables(22));
+    EXPECT_EQ(fitRow(holder, shorter, low).rows, 1);
 }
 
 }  // namespace
