@@ -28,7 +28,6 @@ public:
     void setAlign(Align align) { set(format.align, align); }
     void setVerticalAlign(Align align) { set(format.valign, align); }
     void setLeading(double leading) { set(format.leading, leading); }
-    void setWidth(double width) { set(format.width, width); }
     void setEditable(bool editable);
     void setPassword(bool password) { set(format.password, password); }
 
