@@ -26,7 +26,6 @@ public:
     }
 
     void cancel() { loading.cancel(); }
-    bool running() const { return bool(loading); }
 
 private:
     Loader& loader;
