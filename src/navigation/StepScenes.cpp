@@ -17,6 +17,7 @@ StepScenes::StepScenes(MainShell& shell, ControlBar& controlBar, StepCatalog ste
         }
         bind(row, framesOf(shell.clip, row.scene));
     }
+    // A language chosen on the role play's own buttons comes round this way to its restart.
     const int detourEnd = frameOf(shell.clip, Scene::rolePlay, "backToRoleRestart");
     wiring += shell.clip.onFrame(toString(Scene::rolePlay), detourEnd,
                                  [&shell] { shell.clip.gotoAndPlay("roleRestart"); });
