@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "core/Scene.h"
 #include "movie/Language.h"
 
 namespace vovo {
@@ -47,6 +48,8 @@ public:
     virtual void FchangeToVie() {}
     /// A speak-along player's key 1.
     virtual void FchangeKey() {}
+    /// Whether keys 2 and 3 choose Korean and Chinese now; the game takes them only in its quiz.
+    virtual bool takesLanguageKeys() const { return true; }
 
     // Changing it by the button set. All but the first are called after `nowLan` was written.
 
@@ -81,8 +84,8 @@ struct StepKind {
     std::function<std::unique_ptr<LessonStep>(MainShell&, Clip&)> make;
 };
 
-/// The steps, by the name of their scene.
-using StepCatalog = std::map<std::string, StepKind, std::less<>>;
+/// The steps, by their scene.
+using StepCatalog = std::map<Scene, StepKind>;
 
 /// The step that `Step(shell, clip, variant)` makes. `variant` is a constant that names its symbol.
 template <typename Step, typename Variant>

@@ -1,6 +1,7 @@
 #include "core/Product.h"
 
 #include "core/ContentPaths.h"
+#include "core/ContentServer.h"
 
 namespace vovo {
 namespace {
@@ -36,7 +37,7 @@ void FsetInfo(SessionState& state, const Configuration& configuration) {
     state.loginCheckState = product.loginCheckState;
     state.deviceType = product.deviceType;
 
-    const std::string base = state.isOnline() ? configuration.contentServer + "/solution/" : "";
+    const std::string base = state.isOnline() ? solutionFolder(configuration.contentServer) : "";
     const std::string stem = base + "contents_TOTAL/contents_BtoC_";
     state.rootFolader = state.rootFolader_ori = stem + "T";
     state.rootFolader_Ele = stem + (state.isAcademy() ? "Ele_ACA" : "Ele_T");

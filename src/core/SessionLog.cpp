@@ -1,15 +1,17 @@
 #include "core/SessionLog.h"
 
+#include "core/ContentServer.h"
+
 namespace vovo {
 
 void SessionLog::FsaveLogin(std::string id) {
     myId = std::move(id);
     const auto FlogEnd = [this](const Result<MovieFile>& file) {
         if (!file) return;
-        movie.emplace(loader, *file, contentServer);
+        movie.emplace(loader, *file, sessionLogPage(contentServer));
         call("Flogin");
     };
-    logLoader = movies.load(contentServer + "/solution/save_log", {MovieKind::sessionLog}, FlogEnd);
+    logLoader = movies.load(sessionLogMovie(contentServer), {MovieKind::sessionLog}, FlogEnd);
 }
 
 void SessionLog::Flogout(std::function<void()> done) {

@@ -4,9 +4,8 @@
 
 namespace vovo {
 
-SessionLogMovie::SessionLogMovie(Loader& loader, const MovieFile& file,
-                                 const std::string& contentServer)
-    : loader(loader), address(contentServer + "/solution/php/save_log.php") {
+SessionLogMovie::SessionLogMovie(Loader& loader, const MovieFile& file, std::string address)
+    : loader(loader), address(std::move(address)) {
     for (const XmlElement* operation : file.manifest.all("operation")) {
         operations.push_back(operation->attribute("name").value_or(""));
     }

@@ -11,7 +11,8 @@ namespace vovo {
 /// It knows nothing of its host but what the operations tell it.
 class SessionLogMovie {
 public:
-    SessionLogMovie(Loader& loader, const MovieFile& file, const std::string& contentServer);
+    /// Its operations are sent to `address`.
+    SessionLogMovie(Loader& loader, const MovieFile& file, std::string address);
 
     /// Each operation that the movie lists is one GET, and they are sent in their order. `done` is
     /// called when it is over, well or not, and at once for an operation that the movie lacks.

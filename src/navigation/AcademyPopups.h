@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/MainShell.h"
-#include "navigation/Scene.h"
+#include "core/Scene.h"
 
 namespace vovo {
 

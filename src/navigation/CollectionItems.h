@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "core/Calendar.h"
+#include "core/Scene.h"
 #include "navigation/CourseTitles.h"
-#include "navigation/Scene.h"
 
 namespace vovo {
 

@@ -2,6 +2,7 @@
 
 #include "core/Calendar.h"
 #include "navigation/MenuLook.h"
+#include "navigation/SceneList.h"
 
 namespace vovo {
 namespace {
@@ -49,16 +50,8 @@ void DayMenu::chooseDay(std::optional<int> day) {
     day_set_mc.hide();
     shell.sessionLog.FtodayCurri(state.choiceLan, state.choiceLevel,
                                  FchangeMonth(state, state.choiceMonth), state.choiceWeekNum, day);
-    if (!day) {
-        state.studyType = StudyType::total;
-        state.dayPartStr = DayPart::Total;
-    } else if (*day % 2 == 1) {
-        state.studyType = StudyType::day_A;
-        state.dayPartStr = DayPart::Day_A_Ary;
-    } else {
-        state.studyType = StudyType::day_B;
-        state.dayPartStr = DayPart::Day_B_Ary;
-    }
+    state.studyType = !day ? StudyType::total : *day % 2 == 1 ? StudyType::day_A : StudyType::day_B;
+    state.dayPartStr = dayPartOf(state.studyType);
     shell.clip.play();
 }
 

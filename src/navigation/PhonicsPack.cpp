@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/ContentServer.h"
 #include "navigation/MenuLook.h"
 #include "navigation/PhonicsUnits.h"
 #include "platform/Diagnostics.h"
@@ -58,7 +59,7 @@ void PhonicsPack::FcheckPhonicsFile() {
     checking = shell.stage.load.picture(phonicsMarker(), [this](const Result<Picture>& marker) {
         checking.cancel();
         if (marker) return phonics_loading_mc.hide();
-        const Request phonics_urlL(shell.configuration.contentServer + "/solution/loadDir.php",
+        const Request phonics_urlL(folderListing(shell.configuration.contentServer),
                                    {{"dir", std::string(phonicsPackFolder)}});
         listing = shell.stage.load.text(phonics_urlL, [this](const Result<std::string>& reply) {
             listing.cancel();
@@ -71,9 +72,9 @@ void PhonicsPack::FloadDirEnd(const std::string& listing) {
     auto [entries, skipped] = readPhonicsListing(listing);
     if (!skipped.empty()) {
         diagnose(
-            "{}/solution/loadDir.php: {} entries lie outside the pack or name no file, such "
-            "as \"{}\"; they are skipped",
-            shell.configuration.contentServer, skipped.size(), skipped.front());
+            "{}: {} entries lie outside the pack or name no file, such as \"{}\"; they are "
+            "skipped",
+            folderListing(shell.configuration.contentServer), skipped.size(), skipped.front());
     }
     phonicsFolderAry = std::move(entries);
     // The count is the listing's: an entry that is not fetched counts as done at once.
@@ -101,7 +102,7 @@ void PhonicsPack::FloadFile() {
     retired = std::move(downloader);
     downloader = std::make_unique<FileDownloader>(shell.stage.load);
     downloader->Init("", fmt::format("{}fscommand/{}", sharedStorage, entry));
-    downloader->setFile(fmt::format("{}/solution/{}", shell.configuration.contentServer, entry));
+    downloader->setFile(solutionFolder(shell.configuration.contentServer) + entry);
     url_txt.setText(downloader->remoteFile);
     file_bar.setScale(0, 1);
     file_per_txt.setText("");

@@ -2,7 +2,6 @@
 
 #include "core/widgets/QuestionControl.h"
 #include "navigation/SceneMoves.h"
-#include "navigation/StepScene.h"
 
 namespace vovo {
 
@@ -72,9 +71,6 @@ constexpr auto keyTable = std::to_array<KeyRow>({
     {Scene::goodbyeSong, 19, movieAndBar, video, inWholeRun, never},
 });
 
-/// The game's own timeline shows its quiz from here on.
-constexpr int firstQuizFrame = 81;
-
 bool acts(KeyRow::Arrow arrow, const SessionState& state) {
     return arrow == always || (arrow == inWholeRun && !state.playOnePartState);
 }
@@ -90,7 +86,11 @@ bool arrowMoves(Scene scene, int code, const SessionState& state) {
 SceneKeys::SceneKeys(MainShell& shell, ControlBar& controlBar)
     : shell(shell),
       controlBar(controlBar),
-      following(shell.clip.onEveryFrame([this] { followTimeline(); })) {}
+      following(shell.clip.onEveryFrame([this] { followTimeline(); })) {
+    for (const KeyRow& row : keyTable) {
+        frames[static_cast<std::size_t>(row.scene)] = framesOf(shell.clip, row.scene);
+    }
+}
 
 void SceneKeys::followTimeline() {
     installed.cancel();
@@ -98,14 +98,13 @@ void SceneKeys::followTimeline() {
         std::ranges::find(keyTable, fromString<Scene>(shell.clip.currentScene()), &KeyRow::scene);
     if (row == keyTable.end()) return;
 
-    const SceneLayout& layout = stepScene(row->scene).layout;
+    const SceneFrames& at = frames[static_cast<std::size_t>(row->scene)];
     const int frame = shell.clip.currentFrame();
     const std::string name = fmt::format("FstudyKey{}", row->k);
-    const bool hasTitle = row->scene != Scene::intro;
-    if (layout.keys <= frame && frame < layout.end) {
-        installed = shell.stage.keys.hold(hasTitle ? name + "_m" : name,
+    if (at.keys <= frame && frame < at.end) {
+        installed = shell.stage.keys.hold(at.title ? name + "_m" : name,
                                           [this, row](int code) { mainKey(*row, code); });
-    } else if (hasTitle && frame == sceneFrame::title) {
+    } else if (frame == at.title) {
         installed = shell.stage.keys.hold(name + "_p", [this](int code) { titleKey(code); });
     }
 }
@@ -130,9 +129,7 @@ void SceneKeys::mainKey(const KeyRow& row, int code) {
 
     const int digit = key::digitOf(code).value_or(0);
     if (digit < 1 || digit > std::ssize(row.digits)) return;
-    const bool beforeQuiz =
-        row.scene == Scene::game && shell.clip.clip("mc").currentFrame() < firstQuizFrame;
-    if (beforeQuiz && (digit == 2 || digit == 3)) return;
+    if ((digit == 2 || digit == 3) && !step->takesLanguageKeys()) return;
     if (const auto operation = row.digits[digit - 1]) (step->*operation)();
 }
 

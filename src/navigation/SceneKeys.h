@@ -1,8 +1,8 @@
 // The remote's keys in the scenes of the two kindergarten courses.
 #pragma once
 
+#include "core/Scene.h"
 #include "navigation/ControlBar.h"
-#include "navigation/Scene.h"
 
 namespace vovo {
 
@@ -25,6 +25,8 @@ private:
 
     MainShell& shell;
     ControlBar& controlBar;
+    /// Those of the scenes that take keys.
+    std::array<SceneFrames, sceneCount> frames{};
     Handle installed;
     Handle following;
 };

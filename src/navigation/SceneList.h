@@ -3,8 +3,8 @@
 
 #include <span>
 
+#include "core/Scene.h"
 #include "core/SessionState.h"
-#include "navigation/Scene.h"
 
 namespace vovo {
 

@@ -7,7 +7,7 @@
 namespace vovo {
 
 inline void enterScene(MainShell& shell, Scene scene) {
-    shell.clip.gotoAndPlay(sceneFrame::loading, toString(scene));
+    shell.clip.gotoAndPlay(SceneFrames::first, toString(scene));
 }
 
 /// Without a popup to ask which month, a review month replays all three of its months: a step
@@ -29,7 +29,9 @@ inline bool enterEntry(MainShell& shell, SceneList list, int place) {
 
 inline void skipTitle(MainShell& shell) {
     shell.stage.sounds.stopAll();
-    shell.clip.gotoAndStop(sceneFrame::afterTitle);
+    if (const auto scene = fromString<Scene>(shell.clip.currentScene())) {
+        shell.clip.gotoAndStop(framesOf(shell.clip, *scene).afterTitle());
+    }
 }
 
 inline void returnToStepChoice(MainShell& shell) {

@@ -6,7 +6,6 @@ namespace {
 using enum Scene;
 using enum ControlBar::Hints;
 
-constexpr SceneHosting plain{};
 constexpr SceneHosting hinted{.hints = arrowsAndOk};
 constexpr SceneHosting movie{.hints = arrowsAndOk, .awaitsMovie = true};
 constexpr SceneHosting video{.playPair = true, .hints = arrowsAndOk, .awaitsMovie = true};
@@ -15,11 +14,11 @@ constexpr SceneHosting speakAlong{.hints = arrows, .awaitsMovie = true};
 constexpr bool collected = true;
 
 constexpr auto table = std::to_array<StepScene>({
-    {intro, "Intro", "开场", plain, !collected, {.keys = 1, .main = 1, .end = 2}},
+    {intro, "Intro", "开场"},
     {themeSong, "Theme Song", "主题歌", video, collected},
     {musicalStory, "Musical Story", "音乐故事", video},
     {storyWords, "Story Words", "故事单词"},
-    {rolePlay, "Role Play", "角色扮演", speakAlong, !collected, {.keys = 4, .main = 4, .end = 5}},
+    {rolePlay, "Role Play", "角色扮演", speakAlong},
     {storySong, "Story Song", "故事歌曲", video, collected},
     {phonics, "Phonics", "自然拼读", movie},
     {patternPractice, "Pattern Practice", "句型练习"},
@@ -28,11 +27,11 @@ constexpr auto table = std::to_array<StepScene>({
     {singAndDance, "Sing And Dance", "唱歌跳舞", video, collected},
     {level1StorySong, "Story Song", "故事歌曲", video, collected},
     {storyChant, "Chant And Dance", "童谣舞蹈", video, collected},
-    {songPlay, "Song Play", "歌曲跟唱", speakAlong, !collected, {.keys = 7, .main = 7, .end = 9}},
+    {songPlay, "Song Play", "歌曲跟唱", speakAlong},
     {word, "Word", "单词"},
     {wordChant, "Word Chant", "单词童谣", video, collected},
     {wordAndDance, "Word And Dance", "单词舞蹈", video, collected},
-    {wordPlay, "Word Play", "单词跟读", speakAlong, !collected, {.keys = 3, .main = 5, .end = 8}},
+    {wordPlay, "Word Play", "单词跟读", speakAlong},
     {level1Game, "Game And Activity", "游戏与活动", hinted},
     {level1SingAndDance, "Sing And Dance", "唱歌跳舞", video, collected},
     {goodbyeSong, "Goodbye Song", "再见歌", video},

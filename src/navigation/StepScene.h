@@ -1,20 +1,12 @@
-// What sets one step scene apart from the others.
+// What sets one step scene apart from the others. Its frames are the artwork's.
 #pragma once
 
 #include <span>
 
+#include "core/Scene.h"
 #include "navigation/ControlBar.h"
-#include "navigation/Scene.h"
 
 namespace vovo {
-
-/// The frames of a scene. A speak-along player starts again by way of those before its main frame.
-struct SceneLayout {
-    /// From here until the end frame the remote steers the step.
-    int keys;
-    int main;
-    int end;
-};
 
 /// What a scene does for its step on the main frame.
 struct SceneHosting {
@@ -32,7 +24,6 @@ struct StepScene {
     SceneHosting hosting{};
     /// The collection plays it too, without its title.
     bool inCollection = false;
-    SceneLayout layout{.keys = 3, .main = 3, .end = 4};
 };
 
 /// All of them, in the order of `Scene`.

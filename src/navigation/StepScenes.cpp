@@ -4,11 +4,6 @@
 #include "navigation/TitleBridge.h"
 
 namespace vovo {
-namespace {
-
-constexpr int rolePlayLastFrame = 8;
-
-}  // namespace
 
 StepScenes::StepScenes(MainShell& shell, ControlBar& controlBar, StepCatalog steps)
     : shell(shell),
@@ -16,8 +11,15 @@ StepScenes::StepScenes(MainShell& shell, ControlBar& controlBar, StepCatalog ste
       controlBar(controlBar),
       steps(std::move(steps)),
       keys(shell, controlBar) {
-    for (const StepScene& row : stepScenes()) bind(row);
-    wiring += shell.clip.onFrame(toString(Scene::rolePlay), rolePlayLastFrame,
+    for (const StepScene& row : stepScenes()) {
+        if (!this->steps.contains(row.scene)) {
+            throw std::logic_error(fmt::format("no step plays in {}", toString(row.scene)));
+        }
+        bind(row, framesOf(shell.clip, row.scene));
+    }
+    // A language chosen on the role play's own buttons comes round this way to its restart.
+    const int detourEnd = frameOf(shell.clip, Scene::rolePlay, "backToRoleRestart");
+    wiring += shell.clip.onFrame(toString(Scene::rolePlay), detourEnd,
                                  [&shell] { shell.clip.gotoAndPlay("roleRestart"); });
     // A step that is left while it loads would leave the display over whatever comes next.
     wiring += shell.clip.onEveryFrame([this, &shell] {
@@ -26,29 +28,29 @@ StepScenes::StepScenes(MainShell& shell, ControlBar& controlBar, StepCatalog ste
     });
 }
 
-void StepScenes::bind(const StepScene& row) {
+void StepScenes::bind(const StepScene& row, const SceneFrames& frames) {
     const auto on = [&](int frame, Node::Listener script) {
         wiring += shell.clip.onFrame(toString(row.scene), frame, std::move(script));
     };
-    if (row.scene == Scene::intro) {
-        on(row.layout.main, [this, &row] { controlBar.showTitle(row.title); });
+    if (frames.title) {
+        on(SceneFrames::first, [this, &row, frames] { loadingFrame(row, frames); });
+        on(*frames.title, [this, &row] { titleFrame(row); });
     } else {
-        on(sceneFrame::loading, [this, &row] { loadingFrame(row); });
-        on(sceneFrame::title, [this, &row] { titleFrame(row); });
+        on(frames.main, [this, &row] { controlBar.showTitle(row.title); });
     }
-    if (row.layout.main > sceneFrame::afterTitle) {
-        on(sceneFrame::afterTitle, [this] { shell.clip.play(); });
+    if (frames.main > frames.afterTitle()) {
+        on(frames.afterTitle(), [this] { shell.clip.play(); });
     }
-    on(row.layout.main, [this, &row] { stepFrame(row); });
-    on(row.layout.end, [this, &row] { endFrame(row); });
+    on(frames.main, [this, &row] { stepFrame(row); });
+    on(frames.end, [this, &row] { endFrame(row); });
 }
 
-void StepScenes::loadingFrame(const StepScene& row) {
+void StepScenes::loadingFrame(const StepScene& row, const SceneFrames& frames) {
     shell.clip.play();
     state.choiceLanBackUp.reset();
     if (state.phonicsState) controlBar.showOnlyBack();
     if (state.isAcademy() || (row.inCollection && state.inCollectionRun())) {
-        shell.clip.gotoAndStop(sceneFrame::afterTitle);
+        shell.clip.gotoAndStop(frames.afterTitle());
     } else {
         TitleBridge::place(shell, row.scene, row.title);
     }
@@ -68,15 +70,14 @@ void StepScenes::stepFrame(const StepScene& row) {
                          arrowMoves(row.scene, key::right, state));
     const bool coversMovie = row.hosting.awaitsMovie && state.isOnline();
     if (coversMovie) shell.loading_mc.show();
-    const auto kind = steps.find(toString(row.scene));
-    if (kind == steps.end()) return;
-    if (!shell.weekDataLoader.busy()) return shell.placeStep(kind->second);
+    const StepKind& kind = steps.at(row.scene);
+    if (!shell.weekDataLoader.busy()) return shell.placeStep(kind);
     // A step chosen at once after the day would find the week's words and sentences not yet in.
     shell.loading_mc.show();
-    awaitingData = shell.weekDataLoader.ended.connect([this, coversMovie, &step = kind->second] {
+    awaitingData = shell.weekDataLoader.ended.connect([this, coversMovie, &kind] {
         awaitingData.cancel();
         if (!coversMovie) shell.loading_mc.hide();
-        shell.placeStep(step);
+        shell.placeStep(kind);
     });
 }
 

@@ -11,8 +11,8 @@ public:
     StepScenes(MainShell& shell, ControlBar& controlBar, StepCatalog steps);
 
 private:
-    void bind(const StepScene& row);
-    void loadingFrame(const StepScene& row);
+    void bind(const StepScene& row, const SceneFrames& frames);
+    void loadingFrame(const StepScene& row, const SceneFrames& frames);
     void titleFrame(const StepScene& row);
     void stepFrame(const StepScene& row);
     void endFrame(const StepScene& row);

@@ -13,7 +13,7 @@ constexpr int lastFrame = 165;
 }  // namespace
 
 void TitleBridge::place(MainShell& shell, Scene scene, std::string_view title) {
-    Clip& clip = shell.placeMc("브릿지_557", sceneFrame::title);
+    Clip& clip = shell.placeMc("브릿지_557", framesOf(shell.clip, scene).title.value());
     clip.attach<TitleBridge>(shell, clip, scene, title);
 }
 

@@ -73,6 +73,9 @@ public:
     /// The last label at or before the current frame in its scene; empty if there is none.
     std::string currentLabel() const;
     bool hasLabel(std::string_view label) const;
+    /// The frame of a label within a scene; none if it has no such label. Each scene may have a
+    /// label of the same name.
+    std::optional<int> labelledFrame(std::string_view scene, std::string_view label) const;
     bool hasScene(std::string_view scene) const;
     bool isPlaying() const { return playing; }
 

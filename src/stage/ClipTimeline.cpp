@@ -48,6 +48,16 @@ bool Clip::hasLabel(std::string_view label) const {
     return markNamed(symbol.labels, label) != nullptr;
 }
 
+std::optional<int> Clip::labelledFrame(std::string_view scene, std::string_view label) const {
+    const auto [first, last] = sceneRange(scene);
+    for (const Symbol::Mark& mark : symbol.labels) {
+        if (mark.name == label && first <= mark.frame && mark.frame <= last) {
+            return mark.frame - first + 1;
+        }
+    }
+    return std::nullopt;
+}
+
 bool Clip::hasScene(std::string_view scene) const {
     return symbol.scenes.empty() ? scene == onlyScene : markNamed(symbol.scenes, scene) != nullptr;
 }

@@ -46,12 +46,6 @@ void Node::setScale(double scaleX, double scaleY) {
     setPose(pose);
 }
 
-void Node::setRotation(double degrees) {
-    Pose pose = current;
-    pose.rotation = degrees;
-    setPose(pose);
-}
-
 void Node::setAlpha(double alpha) {
     Pose pose = current;
     pose.alpha = alpha;

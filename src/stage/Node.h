@@ -68,7 +68,6 @@ public:
     void setPosition(Point position);
     void setScale(double scale) { setScale(scale, scale); }
     void setScale(double scaleX, double scaleY);
-    void setRotation(double degrees);
     void setAlpha(double alpha);
 
     bool visible() const { return isVisible; }

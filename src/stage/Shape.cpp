@@ -8,10 +8,6 @@ void Shape::setBox(const Rect& box) {
     if (std::exchange(shape.box, box) != box) redraw();
 }
 
-void Shape::setFill(Color color) {
-    if (std::exchange(shape.fill, color) != color) redraw();
-}
-
 Rect Shape::paintBounds() const {
     if (shape.stroke) return shape.box.grown(shape.strokeWidth / 2);
     return shape.fill ? shape.box : Rect{};

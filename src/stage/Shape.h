@@ -12,7 +12,6 @@ public:
     const ShapeLook& look() const { return shape; }
     /// Unlike scaling, this keeps the corners and the stroke as they are.
     void setBox(const Rect& box);
-    void setFill(Color color);
 
     Rect localBounds() const override { return shape.box; }
 

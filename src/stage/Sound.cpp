@@ -24,7 +24,6 @@ struct Channel::Playing {
     std::int64_t loopLength = 0;
     std::int64_t queued = 0;
     std::int64_t heard = 0;
-    bool owned = true;
     std::function<Samples()> next{};
     std::function<void()> onEnd{};
 
@@ -81,15 +80,6 @@ void Channel::onEnd(std::function<void()> listener) {
     if (playing) playing->onEnd = std::move(listener);
 }
 
-void Channel::letFinish() {
-    if (!playing) return;
-    resume();
-    playing->onEnd = nullptr;
-    playing->next = nullptr;
-    playing->owned = false;
-    *this = {};
-}
-
 double Sound::lengthMs() const {
     return empty() ? 0 : millisecondsOf(samples->frames());
 }
@@ -105,9 +95,7 @@ Sounds::~Sounds() {
 Channel Sounds::open() {
     Channel channel;
     channel.playing = std::make_shared<Channel::Playing>(Channel::Playing{&mixer, mixer.open()});
-    channel.ownership = Handle([one = channel.playing] {
-        if (one->owned) one->stop();
-    });
+    channel.ownership = Handle([one = channel.playing] { one->stop(); });
     playing.push_back(channel.playing);
     return channel;
 }

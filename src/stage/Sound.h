@@ -32,8 +32,6 @@ public:
     void setVolume(double volume);
     /// Called when the sound has played to its end, but not when it is stopped.
     void onEnd(std::function<void()> listener);
-    /// Lets the sound play out by itself; this channel is idle afterwards.
-    void letFinish();
 
 private:
     friend class Sounds;

@@ -31,8 +31,6 @@ public:
     int lineCount() const;
     /// The box of the lines, in the field's coordinates.
     const Rect& extent() const { return box; }
-    /// The look's size, or less if it had to shrink.
-    double size() const { return fitted; }
     /// A caret before that byte of the text.
     Rect caretAt(std::size_t offset) const;
 

@@ -32,7 +32,6 @@ public:
     void seek(double seconds);
     void setVolume(double volume);
     void setSmoothing(bool smooth) { smoothing = smooth; }
-    bool isSmoothing() const { return smoothing; }
 
     /// The second that is being heard.
     double time() const;

@@ -77,10 +77,11 @@ void Course::chooseStep(std::string_view scene, const Choice& choice) {
 
 void Course::skipTitle() {
     const std::string scene = shell.clip.currentScene();
-    const int main = stepScene(fromString<Scene>(scene).value()).layout.main;
-    if (shell.clip.currentFrame() == sceneFrame::loading && main > sceneFrame::title) rig.tick();
-    if (shell.isOn(scene, sceneFrame::title)) run("click mc.skip_mc.btn");
-    run(fmt::format("until {} {} 10", scene, main));
+    const SceneFrames frames = framesOf(shell.clip, fromString<Scene>(scene).value());
+    if (!frames.title) return run(fmt::format("until {} {} 10", scene, frames.main));
+    if (shell.clip.currentFrame() == SceneFrames::first) rig.tick();
+    if (shell.isOn(scene, *frames.title)) run("click mc.skip_mc.btn");
+    run(fmt::format("until {} {} 10", scene, frames.main));
 }
 
 void Course::openStep(const Choice& choice, std::string_view name) {

@@ -178,11 +178,15 @@ void Teacher::leave(const std::string& scene) {
     if (course.shell.clip.currentScene() != scene) {
         // Silence, until the title of the next step speaks.
         const std::string next = course.shell.clip.currentScene();
+        std::optional<SceneFrames> frames;
+        if (const auto entered = fromString<Scene>(next)) {
+            frames = framesOf(course.shell.clip, *entered);
+        }
         const auto titleSpeaks = [&] {
-            if (course.shell.isOn(next, sceneFrame::loading)) return false;
+            if (course.shell.isOn(next, SceneFrames::first)) return false;
             const Clip* bridge = course.shell.clip.find<Clip>("mc");
-            return !course.shell.isOn(next, sceneFrame::title) || !bridge ||
-                   bridge->currentFrame() >= titleSoundFrame;
+            return !frames || !frames->title || !course.shell.isOn(next, *frames->title) ||
+                   !bridge || bridge->currentFrame() >= titleSoundFrame;
         };
         while (!titleSpeaks()) {
             course.rig.tick();
@@ -192,9 +196,9 @@ void Teacher::leave(const std::string& scene) {
             }
         }
         // Through the title, and a while into the step.
-        if (const auto entered = fromString<Scene>(next)) {
-            const int main = stepScene(*entered).layout.main;
-            std::ignore = course.rig.runUntil([&] { return course.shell.isOn(next, main); }, 300);
+        if (frames) {
+            std::ignore =
+                course.rig.runUntil([&] { return course.shell.isOn(next, frames->main); }, 300);
         }
         course.rig.tick(60);
         return heardAfterLeaving(scene, playedBefore);

@@ -25,6 +25,21 @@ std::string numbersHeard(const Drill& drill) {
     return numbers;
 }
 
+TEST(PatternDrill, ItAndTheQuizzesShowTheirKeyHintsOnlyWhereARemoteSteers) {
+    for (const std::string_view scene : {practice, lines, std::string_view("09_Game_And_Activity"),
+                                         std::string_view("18_Game_And_Activity")}) {
+        for (const bool remote : {true, false}) {
+            SCOPED_TRACE(fmt::format("{} {}", scene, remote ? "with a remote" : "on a tablet"));
+            Drill drill(scene, {},
+                        {remote ? "productType=BtoB_device" : "productType=BtoC_device"});
+            for (const char* hint : {"icon_mc", "icon_mc_5", "ques_con_set_mc.icon_ok"}) {
+                EXPECT_EQ(drill.get(fmt::format("mc.{}.visible", hint)), remote ? "true" : "false")
+                    << hint;
+            }
+        }
+    }
+}
+
 TEST(Blanking, CoversHalfOfTheWordsButNoFinalMark) {
     const auto outcomes = [](std::string_view text) {
         Random random(1);

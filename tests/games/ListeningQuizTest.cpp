@@ -185,6 +185,19 @@ TEST(ListeningQuiz, ALanguageChangeKeepsBothWordsAndThePlaysThatAreLeft) {
     EXPECT_EQ(quiz.state.choiceLan, Language::eng);
 }
 
+TEST(ListeningQuiz, ThePictureQuizTakesKeysTwoAndThreeOnlyOnceItsQuizShows) {
+    for (const auto& [scene, atOnce] : {std::pair{pictureQuiz, false}, {movieQuiz, true}}) {
+        SCOPED_TRACE(scene);
+        Quiz quiz;
+        quiz.openStep({}, scene);
+        ASSERT_EQ(quiz.get("mc.frame"), "1");
+        quiz.run("key 50");
+        EXPECT_EQ(quiz.shell.step()->nowLan, atOnce ? Language::kor : Language::eng);
+        quiz.run("tick 1\n key 51");
+        EXPECT_EQ(quiz.shell.step()->nowLan, Language::chi);
+    }
+}
+
 TEST(ListeningQuiz, AWordThatReadsLikeTheRightOneIsNeverOffered) {
     Quiz quiz;
     quiz.rig.transport.inject("data.xml",

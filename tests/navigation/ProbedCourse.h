@@ -28,6 +28,7 @@ public:
     void FchangeToChi() override { calls.emplace_back("FchangeToChi"); }
     void FchangeToVie() override { calls.emplace_back("FchangeToVie"); }
     void FchangeKey() override { calls.emplace_back("FchangeKey"); }
+    bool takesLanguageKeys() const override { return languageKeys; }
     void FprevQues() override { calls.emplace_back("FprevQues"); }
     void FnextQues() override { calls.emplace_back("FnextQues"); }
     void FchangeRepeatNum() override { calls.emplace_back("FchangeRepeatNum"); }
@@ -44,6 +45,7 @@ public:
     std::optional<bool> movie = true;
     std::optional<bool> track;
     bool talking = true;
+    bool languageKeys = true;
 
 private:
     void setMovie(const char* call, bool playing) {
@@ -63,12 +65,13 @@ class ProbedCourse : private ProbeLog, public Course {
 public:
     explicit ProbedCourse(const std::vector<std::string>& settings = {})
         : Course(settings, [&log = calls](Driver& driver) {
-              for (const char* scene : textsOf(Scene{})) {
+              for (const StepScene& row : stepScenes()) {
                   // Any artwork with a long timeline that stands still will do.
-                  driver.steps[scene] = {"브릿지_557", [&log](MainShell& shell, Clip& clip) {
-                                             clip.hide();
-                                             return std::make_unique<ProbeStep>(shell, clip, log);
-                                         }};
+                  driver.steps[row.scene] = {"브릿지_557", [&log](MainShell& shell, Clip& clip) {
+                                                 clip.hide();
+                                                 return std::make_unique<ProbeStep>(shell, clip,
+                                                                                    log);
+                                             }};
               }
           }) {}
 

@@ -24,8 +24,7 @@ TEST(SceneKeys, EnterAndTheDigitsReachWhatEachKindOfStepOffers) {
          "FnextQues"},
         {{"08_Conversation"},
          "Fmp3StopAndPlay FchangeLan FchangeToKor FchangeToChi FchangeToVie FnextQues"},
-        {{"09_Game_And_Activity"}, "Fmp3StopAndPlay FchangeLan FprevQues FplayNumEvent FnextQues"},
-        {{"18_Game_And_Activity"},
+        {{"09_Game_And_Activity", "18_Game_And_Activity"},
          "Fmp3StopAndPlay FchangeLan FchangeToKor FchangeToChi FprevQues FplayNumEvent FnextQues"},
         {{"21_Words", "28_Role_Play"}, ""},
     };
@@ -43,9 +42,9 @@ TEST(SceneKeys, EnterAndTheDigitsReachWhatEachKindOfStepOffers) {
 TEST(SceneKeys, SomeKeysWaitForTheirStepToBeReady) {
     ProbedCourse game;
     game.openStep({}, "09_Game_And_Activity");
-    game.probe().clip.gotoAndStop(81);
-    game.run("key 50\n key 51");
-    EXPECT_EQ(game.asked(), "FchangeToKor FchangeToChi");
+    game.probe().languageKeys = false;
+    game.run("key 49\n key 50\n key 51");
+    EXPECT_EQ(game.asked(), "FchangeLan");
 
     ProbedCourse talk;
     talk.openStep({}, "08_Conversation");

@@ -6,6 +6,50 @@ namespace {
 
 using testing::ElementsAre;
 
+TEST(StepScenes, TheArtworkLabelsTheFramesOfEachSceneAndWhereASpeakAlongStartsAgain) {
+    const Course course;
+    const Clip& shell = course.shell.clip;
+    const SceneFrames fourFrames{.title = 2, .main = 3, .keys = 3, .end = 4};
+    const std::map<Scene, SceneFrames> longer = {
+        {Scene::intro, {.main = 1, .keys = 1, .end = 2}},
+        {Scene::rolePlay, {.title = 2, .main = 4, .keys = 4, .end = 5}},
+        {Scene::songPlay, {.title = 2, .main = 7, .keys = 7, .end = 9}},
+        {Scene::wordPlay, {.title = 2, .main = 5, .keys = 3, .end = 8}},
+    };
+    for (const StepScene& row : stepScenes()) {
+        const auto found = longer.find(row.scene);
+        EXPECT_TRUE(framesOf(shell, row.scene) ==
+                    (found == longer.end() ? fourFrames : found->second))
+            << toString(row.scene);
+    }
+
+    // A restart makes a fresh step, with the keys of the main frame, but passes no title.
+    using Restart = std::tuple<Scene, const char*, const char*>;
+    for (const auto& [scene, restart, speakAlong] :
+         {Restart{Scene::rolePlay, "roleRestart", nullptr},
+          Restart{Scene::songPlay, "roleRestart3", "ROLE_SONG"},
+          Restart{Scene::wordPlay, "restart4", "ROLE_WORD"}}) {
+        SCOPED_TRACE(toString(scene));
+        const SceneFrames frames = framesOf(shell, scene);
+        const int from = frameOf(shell, scene, restart);
+        EXPECT_GT(from, frames.title);
+        EXPECT_LE(from, frames.keys);
+        EXPECT_LT(from, frames.main);
+        // Where the Enter key asks the speak-along player whether it plays.
+        if (speakAlong) {
+            EXPECT_EQ(frameOf(shell, scene, speakAlong), frames.main);
+        }
+    }
+    // The role play's language buttons go round by its frames 6 to 8.
+    EXPECT_EQ(frameOf(shell, Scene::rolePlay, "roleRestartByButton"), 6);
+    EXPECT_EQ(frameOf(shell, Scene::rolePlay, "backToRoleRestart"), 8);
+}
+
+TEST(StepScenes, EveryScenePlaysAStep) {
+    const auto withoutWords = [](Driver& driver) { driver.steps.erase(Scene::words); };
+    EXPECT_THROW(Course({}, withoutWords), std::logic_error);
+}
+
 TEST(StepScenes, ATitleShowsForSeventyFramesAndThenTheStepRuns) {
     ProbedCourse course;
     course.openStepChoice({.level = Level{3}});
@@ -122,7 +166,7 @@ TEST(StepScenes, NoWayOutOfAnyFrameLeavesAKeyHandlerOrAStepBehind) {
         const SceneList list = sceneList(course.state);
         for (int place = 1; place <= std::ssize(list); ++place) {
             const StepScene& row = stepScene(list[place - 1]);
-            for (int frame = 1; frame < row.layout.end; ++frame) {
+            for (int frame = 1; frame < framesOf(timeline, row.scene).end; ++frame) {
                 for (const std::string_view way :
                      {"main_btn", "vovo_btn", "prev_btn", "next_btn"}) {
                     SCOPED_TRACE(fmt::format("{} {} by {}", toString(row.scene), frame, way));

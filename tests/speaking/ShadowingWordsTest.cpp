@@ -86,7 +86,7 @@ TEST(ShadowingWords, TakesAPhonicsUnitsWordsAsTheyAreSpelt) {
     child.state.phonicsState = true;
     child.state.phonicsWordsAry = {"cAt", "dog"};
     child.rig.stage.handle(
-        [&] { child.shell.placeStep(child.driver.steps.at(std::string(wordsScene))); });
+        [&] { child.shell.placeStep(child.driver.steps.at(Scene::shadowingWords)); });
     child.rig.transport.inject(".mp3", {.fail = true});
     child.rig.tick(30);
     EXPECT_THAT(child.tails("load", "", "/words/"),

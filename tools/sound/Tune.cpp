@@ -57,12 +57,6 @@ Tune Tune::parse(std::string_view text) {
     return tune;
 }
 
-Tune Tune::transposed(int semitones) const {
-    Tune tune = *this;
-    for (Note& note : tune.notes) note.key += semitones;
-    return tune;
-}
-
 Tune Tune::repeated(int times) const {
     Tune tune;
     for (int i = 0; i < times; ++i, tune.beats += beats) {

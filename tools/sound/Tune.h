@@ -29,7 +29,6 @@ struct Tune {
     // Throws std::runtime_error, which names the word that it cannot read.
     static Tune parse(std::string_view text);
 
-    Tune transposed(int semitones) const;
     Tune repeated(int times) const;
 
     // At least `beats` long, plus the ring of the last note. One note peaks at 0.5.

@@ -1,5 +1,7 @@
 #include "core/login/Login.h"
 
+#include "core/ContentServer.h"
+
 namespace vovo {
 namespace {
 
@@ -34,7 +36,7 @@ void Login::FIDLoginStart() {
 }
 
 void Login::FloginCheck(const std::string& id) {
-    const Request request(shell.configuration.contentServer + "/solution/php/login_vovo.php",
+    const Request request(loginPage(shell.configuration.contentServer),
                           {{"id", id}, {"first_login", first_login ? "1" : "0"}});
     requests += shell.stage.load.load<LoginReply>(
         request,

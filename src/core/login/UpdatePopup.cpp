@@ -1,5 +1,6 @@
 #include "core/login/UpdatePopup.h"
 
+#include "core/ContentServer.h"
 #include "core/Labels.h"
 
 namespace vovo {
@@ -33,8 +34,7 @@ UpdatePopup::UpdatePopup(MainShell& shell, LoginBox& loginBox)
 }
 
 void UpdatePopup::ConfigSetting() {
-    const std::string address =
-        shell.configuration.contentServer + "/solution/setup/AppVersionMobile_vovo.xml";
+    const std::string address = versionFile(shell.configuration.contentServer);
     wiring += shell.stage.load.xml(address, [this](const Result<XmlElement>& file) {
         if (!file) return;
         const std::string latest = file->textOf("versionNumber", file->namespaceUri);
@@ -58,8 +58,7 @@ void UpdatePopup::FcloseUpdatePop() {
 }
 
 void UpdatePopup::FgoStore() {
-    shell.stage.platform.system.openWebPage(shell.configuration.contentServer +
-                                            "/setup_Ferrow_online_android.php?action=AboutKob");
+    shell.stage.platform.system.openWebPage(storePage(shell.configuration.contentServer));
 }
 
 }  // namespace vovo

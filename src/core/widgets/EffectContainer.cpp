@@ -25,13 +25,15 @@ constexpr ContainerVariant containers[] = {
 }  // namespace
 
 EffectContainer::EffectContainer(Clip& clip) : clip(clip) {
-    script = clip.onEveryFrame([&clip, &variant = variantOf(clip, containers)] {
+    script = clip.onEveryFrame([this, &clip, &variant = variantOf(clip, containers)] {
+        praiseEnded.disconnectAll();
         if (clip.currentFrame() == idleFrame) {
             if (variant.signalsEffectEnd) clip.dispatch("effect_end");
             clip.dispatch("effectCompleteEvent");
         } else {
             Clip& mc = clip.clip("mc");
             mc.attach<EffectClip>(mc);
+            praising = mc.on("effect_end", [this] { praiseEnded(); });
         }
     });
 }

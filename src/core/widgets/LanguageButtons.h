@@ -17,14 +17,11 @@ public:
     LanguageButtons(Clip& clip, Kind kind, const SessionState& state, LessonStep& host);
 
     void show(Language language);
-    /// Only the set of the sentence steps has the repeat button.
-    void showRepeatCount(int plays) { clip.clip("playNum_btn").gotoAndStop(plays); }
 
     /// Does what a press on that language's button does: it moves on to the next language.
     void press(Language shown);
     void Feng() { press(Language::eng); }
     void Fkor() { press(Language::kor); }
-    void Fchi() { press(Language::chi); }
     void Fvie() { press(Language::vie); }
 
     Clip& clip;

@@ -1,13 +1,13 @@
 #include "core/widgets/QuestionControl.h"
 
+#include "core/KeyHints.h"
+
 namespace vovo {
 
 QuestionControl::QuestionControl(Clip& clip, const SessionState& state, LessonStep& host)
     : clip(clip), stop_btn(clip.child("stop_btn")), play_btn(clip.child("play_btn")) {
     showPaused(false);
-    for (const char* keyHint : {"icon_4", "icon_ok", "icon_6"}) {
-        clip.child(keyHint).setVisible(!state.isTablet());
-    }
+    hideKeyHintsOnTablet(clip, state);
 
     wiring += stop_btn.onPress([this, &host] {
         if (host.Fmp3StopAndPlay()) showPaused(true);

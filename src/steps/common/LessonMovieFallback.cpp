@@ -1,6 +1,7 @@
 #include "steps/common/LessonMovieFallback.h"
 
 #include "core/ContentPaths.h"
+#include "core/ContentServer.h"
 
 namespace vovo {
 
@@ -11,8 +12,8 @@ LoadChain LessonMovieFallback(LoadChainMode mode, const LessonFiles& files,
         (mode == PlainRootMode ? contentRoot(state) : streamTree(state)) + files.folder + "/";
     const std::string stream = streamFolder + files.movie + streamSuffix;
     const std::string full = contentRoot(state) + files.folder + "/" + files.movie;
-    const std::string ios = fmt::format("{}/solution/contents_IOS/contents_BtoC_T_st{}/{}_IOS",
-                                        contentServer, files.folder, files.movie);
+    const std::string ios =
+        fmt::format("{}{}/{}_IOS", iosTree(contentServer), files.folder, files.movie);
 
     const bool hasIosVariant =
         mode == StreamFirstMode || mode == DeviceFullMode || mode == FullOrIosMode;

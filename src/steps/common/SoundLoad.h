@@ -30,7 +30,6 @@ public:
     }
 
     void cancel() { loading.cancel(); }
-    bool running() const { return bool(loading); }
 
 private:
     Loader& loader;

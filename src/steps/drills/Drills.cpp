@@ -9,14 +9,14 @@ namespace vovo {
 
 StepCatalog drills() {
     return {
-        {"03_Story_Words", stepKind<WordCardDrill>(storyWords)},
-        {"08_Conversation", stepKind<ConversationHost>()},
-        {"07_Pattern_Practice", stepKind<PatternDrill>(patternPractice)},
-        {"14_Word", stepKind<WordCardDrill>(animatedWordDrill)},
-        {"21_Words", stepKind<WordCardDrill>(elementaryWordDrill)},
-        {"23_Patterns", stepKind<PatternDrill>(elementaryPatterns)},
-        {"25_Dictation", stepKind<ExerciseDrill>(dictation)},
-        {"26_Unscramble", stepKind<ExerciseDrill>(unscramble)},
+        {Scene::storyWords, stepKind<WordCardDrill>(storyWords)},
+        {Scene::conversation, stepKind<ConversationHost>()},
+        {Scene::patternPractice, stepKind<PatternDrill>(patternPractice)},
+        {Scene::word, stepKind<WordCardDrill>(animatedWordDrill)},
+        {Scene::words, stepKind<WordCardDrill>(elementaryWordDrill)},
+        {Scene::patterns, stepKind<PatternDrill>(elementaryPatterns)},
+        {Scene::dictation, stepKind<ExerciseDrill>(dictation)},
+        {Scene::unscramble, stepKind<ExerciseDrill>(unscramble)},
     };
 }
 

@@ -1,5 +1,6 @@
 #include "steps/drills/PatternDrill.h"
 
+#include "core/KeyHints.h"
 #include "platform/Diagnostics.h"
 #include "steps/common/StepEnd.h"
 #include "steps/drills/Blanking.h"
@@ -45,9 +46,7 @@ PatternDrill::PatternDrill(MainShell& shell, Clip& clip, const PatternVariant& v
       counter(clip.text(variant.counter)),
       fullFontSize(txt.look().size),
       fontSize(fullFontSize) {
-    for (const char* keyHint : {"icon_mc", "icon_mc_5"}) {
-        clip.child(keyHint).setVisible(!shell.state.isTablet());
-    }
+    hideKeyHintsOnTablet(clip, shell.state);
     motion_set_mc.hide();
 
     if (!variant.elementary) {

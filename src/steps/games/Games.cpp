@@ -7,9 +7,9 @@ namespace vovo {
 
 StepCatalog games() {
     return {
-        {"09_Game_And_Activity", stepKind<ListeningQuiz>(pictureQuiz)},
-        {"18_Game_And_Activity", stepKind<ListeningQuiz>(wordMovieQuiz)},
-        {"27_Words2", stepKind<MatchingGame>()},
+        {Scene::game, stepKind<ListeningQuiz>(pictureQuiz)},
+        {Scene::level1Game, stepKind<ListeningQuiz>(wordMovieQuiz)},
+        {Scene::words2, stepKind<MatchingGame>()},
     };
 }
 

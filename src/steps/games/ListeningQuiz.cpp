@@ -1,5 +1,6 @@
 #include "steps/games/ListeningQuiz.h"
 
+#include "core/KeyHints.h"
 #include "steps/common/StepEnd.h"
 
 namespace vovo {
@@ -30,9 +31,7 @@ ListeningQuiz::ListeningQuiz(MainShell& shell, Clip& clip, const QuizVariant& va
       wait(clip),
       soundLoad(shell.stage.load),
       failedLoad(shell) {
-    for (const char* hint : {"icon_mc", "icon_mc_5"}) {
-        clip.child(hint).setVisible(!shell.state.isTablet());
-    }
+    hideKeyHintsOnTablet(clip, shell.state);
     lan_btn_mc.show(shell.state.choiceLan);
 
     wiring += clip.onFrame(variant.musicFrame, [&shell] { shell.music.FloadBGM(); });

@@ -23,6 +23,8 @@ struct QuizVariant {
     int resetFrame;
     /// The clip stands here while the quiz runs.
     int quizFrame;
+    /// Keys 2 and 3 choose a language from here on.
+    int languageKeysFrom = 1;
     /// Where a review month goes on to its next pass; nothing for a step that makes only one.
     std::optional<int> reviewFrame{};
 };
@@ -32,6 +34,7 @@ inline constexpr QuizVariant pictureQuiz{.symbol = "_09activity_2_692",
                                          .musicFrame = 1,
                                          .resetFrame = 90,
                                          .quizFrame = 101,
+                                         .languageKeysFrom = 81,
                                          .reviewFrame = 112};
 inline constexpr QuizVariant wordMovieQuiz{.symbol = "_17_Game_And_Activity_mc_791",
                                            .words = animatedWords,
@@ -51,6 +54,9 @@ public:
     void FchangeLan() override { changeTo(nextLanguage(nowLan, shell.state.offersVietnamese())); }
     void FchangeToKor() override { changeTo(Language::kor); }
     void FchangeToChi() override { changeTo(Language::chi); }
+    bool takesLanguageKeys() const override {
+        return clip.currentFrame() >= variant.languageKeysFrom;
+    }
 
 private:
     void startPass();

@@ -72,8 +72,7 @@ void SpeakAlongPlayer::setPlaying(bool play) {
 
 void SpeakAlongPlayer::FchangeLanTo(Language language) {
     prepareRestart(language);
-    variant.buttonRestartFrame ? shell.clip.gotoAndPlay(*variant.buttonRestartFrame)
-                               : shell.clip.gotoAndPlay(variant.restartLabel);
+    shell.clip.gotoAndPlay(variant.buttonRestartLabel);
 }
 
 void SpeakAlongPlayer::FchangeKey() {

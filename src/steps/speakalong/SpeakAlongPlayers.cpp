@@ -13,7 +13,7 @@ constexpr SpeakAlongVariant rolePlay{
     .passes = {.programme = musicalStories, .waitingFrame = 10, .closingFrame = 12},
     .host = {.mode = StreamOnlyMode, .enlargesVideo = true, .speakAlong = true},
     .restartLabel = "roleRestart",
-    .buttonRestartFrame = 6,
+    .buttonRestartLabel = "roleRestartByButton",
     .keyReachesVietnamese = true,
     .needsLines = true,
 };
@@ -45,9 +45,9 @@ constexpr SpeakAlongVariant wordPlay{
 
 StepCatalog speakAlongPlayers() {
     return {
-        {"04_Role_Play", stepKind<SpeakAlongPlayer>(rolePlay)},
-        {"13_Song_Play", stepKind<SpeakAlongPlayer>(songPlay)},
-        {"17_Word_Play", stepKind<SpeakAlongPlayer>(wordPlay)},
+        {Scene::rolePlay, stepKind<SpeakAlongPlayer>(rolePlay)},
+        {Scene::songPlay, stepKind<SpeakAlongPlayer>(songPlay)},
+        {Scene::wordPlay, stepKind<SpeakAlongPlayer>(wordPlay)},
     };
 }
 

@@ -13,8 +13,8 @@ struct SpeakAlongVariant {
     LessonMovieHost::Options host;
     /// Where its scene makes a fresh step without passing the title.
     std::string_view restartLabel;
-    /// The frame of its scene from which the language button gets there, if not at once.
-    std::optional<int> buttonRestartFrame{};
+    /// Where in its scene the language button sets out for there, if it does not go at once.
+    std::string_view buttonRestartLabel = restartLabel;
     /// Key 1 passes through Vietnamese even in a build that does not offer it.
     bool keyReachesVietnamese = false;
     /// It loads no movie that it has no lines for.

@@ -145,7 +145,7 @@ void ShadowingSentences::showVerdict(Verdict verdict) {
     switch (verdict) {
         case Verdict::pass:
             effect_mc.praise();
-            praiseEnd = effect_mc.clip.child("mc").on("effect_end", [this] { FplayMyVoice(); });
+            praiseEnd = effect_mc.praiseEnded.connect([this] { FplayMyVoice(); });
             break;
         case Verdict::fail:
             effect_mc.wrong();

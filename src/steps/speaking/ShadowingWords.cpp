@@ -140,7 +140,7 @@ void ShadowingWords::FrecordStop() {
 void ShadowingWords::showVerdict(Verdict verdict) {
     if (verdict == Verdict::fail) return effect_mc.wrong();
     effect_mc.praise();
-    praiseEnd = effect_mc.clip.child("mc").on("effect_end", [this] { FplayMyVoice(); });
+    praiseEnd = effect_mc.praiseEnded.connect([this] { FplayMyVoice(); });
 }
 
 void ShadowingWords::dropVerdict() {

@@ -8,9 +8,9 @@ namespace vovo {
 
 StepCatalog speakingSteps() {
     return {
-        {"22_Shadowing_Words", stepKind<ShadowingWords>()},
-        {"24_Shadowing_Sentences", stepKind<ShadowingSentences>()},
-        {"28_Role_Play", stepKind<JuniorRolePlay>()},
+        {Scene::shadowingWords, stepKind<ShadowingWords>()},
+        {Scene::shadowingSentences, stepKind<ShadowingSentences>()},
+        {Scene::juniorRolePlay, stepKind<JuniorRolePlay>()},
     };
 }
 

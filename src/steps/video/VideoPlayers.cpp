@@ -87,18 +87,18 @@ constexpr VideoVariant goodbyeSong{
 
 StepCatalog videoPlayers() {
     return {
-        {"00_Intro", stepKind<IntroStep>()},
-        {"01_Theme_Song", stepKind<VideoLessonPlayer>(themeSong)},
-        {"02_Musical_Story", stepKind<VideoLessonPlayer>(musicalStory)},
-        {"05_Story_Song", stepKind<VideoLessonPlayer>(storySong)},
-        {"06_Phonics", stepKind<PhonicsStep>()},
-        {"10_Sing_And_Dance", stepKind<VideoLessonPlayer>(singAndDance)},
-        {"11_Story_Song", stepKind<VideoLessonPlayer>(level1StorySong)},
-        {"12_Story_Chant", stepKind<VideoLessonPlayer>(chantAndDance)},
-        {"15_Word_Chant", stepKind<VideoLessonPlayer>(wordChant)},
-        {"16_Word_And_Dance", stepKind<VideoLessonPlayer>(wordAndDance)},
-        {"19_Sing_And_Dance", stepKind<VideoLessonPlayer>(level1SingAndDance)},
-        {"20_Good_bye_Song", stepKind<VideoLessonPlayer>(goodbyeSong)},
+        {Scene::intro, stepKind<IntroStep>()},
+        {Scene::themeSong, stepKind<VideoLessonPlayer>(themeSong)},
+        {Scene::musicalStory, stepKind<VideoLessonPlayer>(musicalStory)},
+        {Scene::storySong, stepKind<VideoLessonPlayer>(storySong)},
+        {Scene::phonics, stepKind<PhonicsStep>()},
+        {Scene::singAndDance, stepKind<VideoLessonPlayer>(singAndDance)},
+        {Scene::level1StorySong, stepKind<VideoLessonPlayer>(level1StorySong)},
+        {Scene::storyChant, stepKind<VideoLessonPlayer>(chantAndDance)},
+        {Scene::wordChant, stepKind<VideoLessonPlayer>(wordChant)},
+        {Scene::wordAndDance, stepKind<VideoLessonPlayer>(wordAndDance)},
+        {Scene::level1SingAndDance, stepKind<VideoLessonPlayer>(level1SingAndDance)},
+        {Scene::goodbyeSong, stepKind<VideoLessonPlayer>(goodbyeSong)},
     };
 }
 

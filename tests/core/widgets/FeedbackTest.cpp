@@ -43,6 +43,35 @@ TEST_F(Feedback, EveryEffectSoundsAndEndsOnItsFrameWithItsSignalsInOrder) {
     }
 }
 
+TEST_F(Feedback, TheEndOfAPraiseIsHeardOnlyByWhoListenedToThatPraise) {
+    for (const char* symbol : {"Symbol8_752", "Symbol8copy3_725"}) {
+        SCOPED_TRACE(symbol);
+        EffectContainer effect(place(symbol));
+        const bool longPraise = symbol == std::string("Symbol8_752");
+        int heard = 0;
+        const auto listen = [&] {
+            return effect.praiseEnded.connect([&] {
+                EXPECT_NE(effect.clip.find("mc"), nullptr);
+                ++heard;
+            });
+        };
+        effect.praise();
+        Handle ending = listen();
+        rig.tick(100);
+        EXPECT_EQ(heard, longPraise ? 1 : 0);
+
+        // Neither the next praise nor one that a wrong answer cut short.
+        effect.praise();
+        rig.tick(100);
+        effect.praise();
+        ending = listen();
+        effect.wrong();
+        effect.praise();
+        rig.tick(100);
+        EXPECT_EQ(heard, longPraise ? 1 : 0);
+    }
+}
+
 TEST_F(Feedback, PraiseIsAnyOfThreeAndLetsThePointerThrough) {
     const Clip& button = place("문제재생컨트롤_631", {}, {640, 380}).clip("stop_btn");
     EffectContainer effect(place("Symbol8_752"));

@@ -1,11 +1,14 @@
-// The step scenes, in the order of the shell's timeline.
+// The step scenes, in the order of the shell's timeline, and where each one's frames lie.
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "platform/EnumText.h"
 
 namespace vovo {
+
+class Clip;
 
 enum class Scene {
     intro,
@@ -74,12 +77,32 @@ constexpr auto textsOf(Scene) {
                       "28_Role_Play"};
 }
 
-/// The frames that all scenes but the intro begin with.
-namespace sceneFrame {
-inline constexpr int loading = 1;
-inline constexpr int title = 2;
-/// The main frame, or one that plays on into it.
-inline constexpr int afterTitle = 3;
-}  // namespace sceneFrame
+inline constexpr std::size_t sceneCount = textsOf(Scene{}).size();
+
+/// The frames of a step scene, as the shell's artwork labels them ("title", "main", "end" and,
+/// where the remote takes over before the main frame, "keys"), counted within the scene.
+struct SceneFrames {
+    /// Where the timeline enters a scene: in all but the intro its loading frame.
+    static constexpr int first = 1;
+
+    /// The intro has none. In the others the title follows the loading frame.
+    std::optional<int> title;
+    /// The step is made here, and lives until the timeline leaves it.
+    int main = 0;
+    /// From here until the end frame the remote steers the step.
+    int keys = 0;
+    int end = 0;
+
+    /// Where a title that is skipped goes: the main frame, or one that plays on into it.
+    int afterTitle() const { return title.value_or(0) + 1; }
+
+    bool operator==(const SceneFrames&) const = default;
+};
+
+/// Throws `ArtError`, naming the shell's symbol, if the scene lacks a label that every scene has.
+SceneFrames framesOf(const Clip& shell, Scene scene);
+
+/// The frame of one of the scene's labels. Throws `ArtError` if it has no such label.
+int frameOf(const Clip& shell, Scene scene, std::string_view label);
 
 }  // namespace vovo
