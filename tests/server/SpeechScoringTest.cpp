@@ -206,20 +206,27 @@ TEST_F(SpeechScoringTest, RefusesABadRequestWithItsReason) {
     }
 }
 
-// With the names of the headers in small letters, as HTTP allows.
+// However oddly its head says so, as long as the library reads it so: names in small letters, as
+// HTTP allows, spaces after a value, an empty field, a sign or an escape, and a second length.
 TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendItsBodyToGoOn) {
     const std::string body = Upload{.audio = wave(Audio::silence(0.1))}.body();
-    const RawConnection client(server.address());
-    ASSERT_TRUE(
-        client.send(fmt::format("POST {} HTTP/1.1\r\nexpect: 100-continue\r\ncontent-length: {}\r\n"
-                                "Content-Type: multipart/form-data; boundary={}\r\n\r\n",
-                                services[0].path, body.size(), boundary)));
-    EXPECT_EQ(client.read("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
-    ASSERT_TRUE(client.send(body));
-    const std::string reply = client.read();
-    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK\r\n")) << reply;
-    EXPECT_THAT(reply, testing::HasSubstr("<score>0</score>"));
-    EXPECT_THAT(reply, testing::Not(testing::HasSubstr("100 Continue")));
+    for (const std::string fields : {"expect: 100-continue\r\ncontent-length: {}",
+                                     "Expect: 100-continue \t\r\nContent-Length:\r\n"
+                                     "Content-Length: +{}\r\nContent-Length: 5",
+                                     "Expect: 100%2Dcontinue\r\nContent-Length: %3{}"}) {
+        SCOPED_TRACE(fields);
+        const RawConnection client(server.address());
+        ASSERT_TRUE(client.send(
+            fmt::format(fmt::runtime("POST {} HTTP/1.1\r\n" + fields +
+                                     "\r\nContent-Type: multipart/form-data; boundary={}\r\n\r\n"),
+                        services[0].path, body.size(), boundary)));
+        EXPECT_EQ(client.read("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+        ASSERT_TRUE(client.send(body));
+        const std::string reply = client.read();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK\r\n")) << reply;
+        EXPECT_THAT(reply, testing::HasSubstr("<score>0</score>"));
+        EXPECT_THAT(reply, testing::Not(testing::HasSubstr("100 Continue")));
+    }
 }
 
 TEST_F(SpeechScoringTest, AClassOfThirtyEachGetTheirOwnAnswer) {

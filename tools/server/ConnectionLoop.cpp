@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -22,6 +20,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "server/RequestHead.h"
 
 namespace vovo {
 namespace {
@@ -94,43 +94,6 @@ private:
     size_t idle = 0;
     std::vector<std::jthread> threads;
 };
-
-/// What the loop has to know of a head to read the rest of the request.
-struct Head {
-    size_t bodyLength = 0;
-    bool expectsContinue = false;
-};
-
-bool sameName(std::string_view name, std::string_view other) {
-    return std::ranges::equal(name, other, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-// Reads the lines as the library does: those that do not end in CRLF are passed over, the first of
-// two equal names counts, and a length that is no number is none.
-Head readHead(std::string_view head) {
-    std::optional<std::string_view> length;
-    std::optional<std::string_view> expect;
-    for (size_t start = head.find('\n') + 1, end; start < head.size(); start = end + 1) {
-        end = head.find('\n', start);
-        const auto line = head.substr(start, end - start);
-        const size_t colon = line.find(':');
-        if (!line.ends_with('\r') || colon == std::string_view::npos) continue;
-        const auto name = line.substr(0, colon);
-        auto value = line.substr(colon + 1, line.size() - colon - 2);
-        value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-        if (!length && sameName(name, "Content-Length")) length = value;
-        if (!expect && sameName(name, "Expect")) expect = value;
-    }
-    Head result{.expectsContinue = expect == "100-continue"};
-    const auto method = head.substr(0, head.find(' '));
-    if (length && method != "GET" && method != "HEAD") {
-        std::from_chars(length->data(), length->data() + length->size(), result.bodyLength);
-    }
-    return result;
-}
 
 enum class Phase { head, body, answering, sending, closing, gone };
 
@@ -299,21 +262,20 @@ struct ConnectionLoop::State {
             }
             return;
         }
-        const size_t end = request.find("\n\r\n", searched < 2 ? 0 : searched - 2);
-        if (end != std::string::npos) return readBody(connection, end + 3);
+        if (const auto head = readRequestHead(request, searched)) {
+            return readBody(connection, *head);
+        }
         // The library refuses a head that is too long.
         if (request.size() >= longestHead) handOver(connection);
     }
 
-    void readBody(Connection& connection, size_t headLength) {
+    void readBody(Connection& connection, const RequestHead& head) {
         const std::string& request = connection.exchange.request;
-        const Head head = readHead(std::string_view(request).substr(0, headLength));
-        connection.wanted = headLength + head.bodyLength;
         // The library refuses a body that is too large; it reads none of it.
-        if (head.bodyLength > largestBody || request.size() >= connection.wanted) {
-            return handOver(connection);
-        }
-        if (head.expectsContinue && request.size() == headLength) {
+        if (head.bodyLength > largestBody) return handOver(connection);
+        connection.wanted = head.length + head.bodyLength;
+        if (request.size() >= connection.wanted) return handOver(connection);
+        if (head.expectsContinue && request.size() == head.length) {
             connection.exchange.continued = true;
             if (::send(connection.exchange.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL) !=
                 static_cast<ssize_t>(goOn.size())) {
@@ -323,7 +285,7 @@ struct ConnectionLoop::State {
         connection.phase = Phase::body;
         connection.inBodies = bodies.insert(bodies.end(), &connection);
         wait(connection);
-        hold(connection, request.size() - headLength);
+        hold(connection, request.size() - head.length);
     }
 
     void hold(Connection& connection, size_t bytes) {
