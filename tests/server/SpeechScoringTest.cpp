@@ -229,6 +229,20 @@ TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendItsBodyToGoOn) {
     }
 }
 
+// Before it sends any of it, and with no word to go on first.
+TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendABodyTooLargeThatItIs) {
+    for (const char* length : {"9437185", "99999999999999999999999", "-1"}) {
+        const RawConnection client(server.address());
+        ASSERT_TRUE(client.send(
+            fmt::format("POST {} HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+                        "Content-Type: multipart/form-data; boundary={}\r\n\r\n",
+                        services[0].path, length, boundary)));
+        const std::string reply = client.read();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 413 Payload Too Large\r\n")) << reply;
+        EXPECT_THAT(reply, testing::HasSubstr("too large"));
+    }
+}
+
 TEST_F(SpeechScoringTest, AClassOfThirtyEachGetTheirOwnAnswer) {
     const Audio audio = said("elephant");
     constexpr int children = 30;

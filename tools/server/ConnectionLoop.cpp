@@ -276,7 +276,6 @@ struct ConnectionLoop::State {
         connection.wanted = head.length + head.bodyLength;
         if (request.size() >= connection.wanted) return handOver(connection);
         if (head.expectsContinue && request.size() == head.length) {
-            connection.exchange.continued = true;
             if (::send(connection.exchange.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL) !=
                 static_cast<ssize_t>(goOn.size())) {
                 return close(connection);
