@@ -211,7 +211,8 @@ TEST_F(ContentServerTest, AnswersAtOnceBesideAThousandClientsThatStall) {
     constexpr int stalled = 1000;
     rlimit descriptors{};
     getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, 2 * stalled + 100);
+    // A socket at each end of every connection, and the file of each reply that is not read.
+    descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, 3 * stalled + 100);
     descriptors.rlim_max = std::max(descriptors.rlim_max, descriptors.rlim_cur);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0)
         << "a client and the server need " << descriptors.rlim_cur << " descriptors";
