@@ -194,21 +194,15 @@ struct ConnectionLoop::State {
             if (socket != INVALID_SOCKET) {
                 admit(socket);
             } else if (errno == EMFILE || errno == ENFILE) {
-                // Out of descriptors: the longest idle connection makes room, or new ones wait.
-                if (!shed()) return pauseAccepting();
+                // Out of descriptors: the connection that has waited longest for its client makes
+                // room, whether for its head, its body, to take its reply or to close, or new ones
+                // wait. Only those that a worker answers have no deadline.
+                if (line.empty()) return pauseAccepting();
+                close(*line.front());
             } else if (errno != EINTR && errno != ECONNABORTED) {
                 return;
             }
         }
-    }
-
-    bool shed() {
-        const auto idle = std::ranges::find_if(line, [](const Connection* connection) {
-            return connection->phase == Phase::head || connection->phase == Phase::closing;
-        });
-        if (idle == line.end()) return false;
-        close(**idle);
-        return true;
     }
 
     void pauseAccepting() {
@@ -414,6 +408,8 @@ struct ConnectionLoop::State {
         unwait(connection);
         unwatch(connection);
         ::close(std::exchange(connection.exchange.socket, INVALID_SOCKET));
+        // And the file that the reply is read from, for the connection that takes its place.
+        connection.exchange.nextPart = nullptr;
         connection.phase = Phase::gone;
         // Events of this round may still name it.
         gone.push_back(&connection);
