@@ -5,6 +5,7 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,9 @@ constexpr size_t readSize = 64 * 1024;
 constexpr int partsAtOnce = 16;
 constexpr int unsentBytes = 128 * 1024;
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+// Of the descriptors that the process may hold, those that it keeps for its own and the
+// recogniser's, before any connection's.
+constexpr rlim_t ownDescriptors = 64;
 
 /// A thread pool that grows with demand, so that a server nobody calls costs nothing to start.
 /// Urgent jobs go first: a new request is not kept waiting by the parts of long replies.
@@ -187,22 +191,43 @@ struct ConnectionLoop::State {
         return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
     }
 
+    /// Each holds a socket, and the file that its reply is read from, if any: a worker that opens
+    /// one must find a descriptor for it.
+    static size_t mostConnections() {
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        return (std::max(descriptors.rlim_cur, ownDescriptors + 2) - ownDescriptors) / 2;
+    }
+
     void acceptAll() {
+        const size_t most = mostConnections();
         while (true) {
             const socket_t socket =
                 accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket != INVALID_SOCKET) {
                 admit(socket);
+                if (connections.size() - gone.size() > most && !letOneGo(&connections.back())) {
+                    return;
+                }
             } else if (errno == EMFILE || errno == ENFILE) {
-                // Out of descriptors: the connection that has waited longest for its client makes
-                // room, whether for its head, its body, to take its reply or to close, or new ones
-                // wait. Only those that a worker answers have no deadline.
-                if (line.empty()) return pauseAccepting();
-                close(*line.front());
+                // Something else holds the descriptors that the room counts on.
+                if (!letOneGo(nullptr)) return;
             } else if (errno != EINTR && errno != ECONNABORTED) {
                 return;
             }
         }
+    }
+
+    /// Closes the connection that has waited longest for its client, whether for its head, its
+    /// body, to take its reply or to close, unless that is `newest`. Without one, workers hold all
+    /// the others, and new connections wait for them.
+    bool letOneGo(const Connection* newest) {
+        if (line.empty() || line.front() == newest) {
+            pauseAccepting();
+            return false;
+        }
+        close(*line.front());
+        return true;
     }
 
     void pauseAccepting() {
