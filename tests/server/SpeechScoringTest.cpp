@@ -207,13 +207,14 @@ TEST_F(SpeechScoringTest, RefusesABadRequestWithItsReason) {
 }
 
 // However oddly its head says so, as long as the library reads it so: names in small letters, as
-// HTTP allows, spaces after a value, an empty field, a sign or an escape, and a second length.
+// HTTP allows, spaces after a value, an empty field, a sign, escapes, even of a NUL, and a second
+// length.
 TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendItsBodyToGoOn) {
     const std::string body = Upload{.audio = wave(Audio::silence(0.1))}.body();
     for (const std::string fields : {"expect: 100-continue\r\ncontent-length: {}",
                                      "Expect: 100-continue \t\r\nContent-Length:\r\n"
                                      "Content-Length: +{}\r\nContent-Length: 5",
-                                     "Expect: 100%2Dcontinue\r\nContent-Length: %3{}"}) {
+                                     "Expect: 100%2Dcontinue%00!\r\nContent-Length: %3{}"}) {
         SCOPED_TRACE(fields);
         const RawConnection client(server.address());
         ASSERT_TRUE(client.send(
