@@ -192,6 +192,31 @@ TEST_F(ContentServerTest, SaysWhyItCannotStart) {
                     testing::AllOf(HasSubstr("account 2"), Not(HasSubstr("twin")))));
 }
 
+// The second of two requests sent together is not answered, a head of more than 16 KiB is refused
+// as soon as it is that long, and a HEAD gets the headers of a file without its bytes.
+TEST_F(ContentServerTest, AnswersOneRequestAConnectionAndNoLongerHeadThanItTakes) {
+    write("contents_TOTAL/a.txt", "text");
+    std::string endless = "GET /solution/contents_TOTAL/a.txt HTTP/1.1\r\n";
+    while (endless.size() < 17 * 1024) endless += "X-Padding: " + std::string(100, 'x') + "\r\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"GET /solution/contents_TOTAL/a.txt HTTP/1.1\r\n\r\nGET /solution/save_log.movie "
+         "HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: 4\r\n"
+         "Content-Type: text/plain\r\n\r\ntext"},
+        {endless,
+         "HTTP/1.1 400 Bad Request\r\nConnection: close\r\nContent-Length: 26\r\n"
+         "Content-Type: text/plain; charset=utf-8\r\n\r\nThe request is malformed.\n"},
+        {"HEAD /solution/contents_TOTAL/a.txt HTTP/1.1\r\n\r\n",
+         "HTTP/1.1 200 OK\r\nAccept-Ranges: bytes\r\nConnection: close\r\nContent-Length: 4\r\n"
+         "Content-Type: text/plain\r\n\r\n"},
+    };
+    for (const auto& [sent, reply] : cases) {
+        const RawConnection client(server.address());
+        ASSERT_TRUE(client.send(sent));
+        EXPECT_EQ(client.read(), reply) << sent.substr(0, 60);
+    }
+}
+
 TEST_F(ContentServerTest, StopsWithoutWaitingForAStalledDownload) {
     write("contents_TOTAL/long.flv", std::string(32 << 20, 'x'));
     auto brief = std::make_unique<Server>(ServerOptions{.content = root});
@@ -211,7 +236,8 @@ TEST_F(ContentServerTest, AnswersAtOnceBesideAThousandClientsThatStall) {
     constexpr int stalled = 1000;
     rlimit descriptors{};
     getrlimit(RLIMIT_NOFILE, &descriptors);
-    descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, 2 * stalled + 100);
+    // A socket at each end of every connection, and the file of each reply that is not read.
+    descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, 3 * stalled + 100);
     descriptors.rlim_max = std::max(descriptors.rlim_max, descriptors.rlim_cur);
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0)
         << "a client and the server need " << descriptors.rlim_cur << " descriptors";

@@ -206,20 +206,42 @@ TEST_F(SpeechScoringTest, RefusesABadRequestWithItsReason) {
     }
 }
 
-// With the names of the headers in small letters, as HTTP allows.
+// However oddly its head says so, as long as the library reads it so: names in small letters, as
+// HTTP allows, spaces after a value, an empty field, a sign, escapes, even of a NUL, and a second
+// length.
 TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendItsBodyToGoOn) {
     const std::string body = Upload{.audio = wave(Audio::silence(0.1))}.body();
-    const RawConnection client(server.address());
-    ASSERT_TRUE(
-        client.send(fmt::format("POST {} HTTP/1.1\r\nexpect: 100-continue\r\ncontent-length: {}\r\n"
-                                "Content-Type: multipart/form-data; boundary={}\r\n\r\n",
-                                services[0].path, body.size(), boundary)));
-    EXPECT_EQ(client.read("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
-    ASSERT_TRUE(client.send(body));
-    const std::string reply = client.read();
-    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK\r\n")) << reply;
-    EXPECT_THAT(reply, testing::HasSubstr("<score>0</score>"));
-    EXPECT_THAT(reply, testing::Not(testing::HasSubstr("100 Continue")));
+    for (const std::string fields : {"expect: 100-continue\r\ncontent-length: {}",
+                                     "Expect: 100-continue \t\r\nContent-Length:\r\n"
+                                     "Content-Length: +{}\r\nContent-Length: 5",
+                                     "Expect: 100%2Dcontinue%00!\r\nContent-Length: %3{}"}) {
+        SCOPED_TRACE(fields);
+        const RawConnection client(server.address());
+        ASSERT_TRUE(client.send(
+            fmt::format(fmt::runtime("POST {} HTTP/1.1\r\n" + fields +
+                                     "\r\nContent-Type: multipart/form-data; boundary={}\r\n\r\n"),
+                        services[0].path, body.size(), boundary)));
+        EXPECT_EQ(client.read("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+        ASSERT_TRUE(client.send(body));
+        const std::string reply = client.read();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK\r\n")) << reply;
+        EXPECT_THAT(reply, testing::HasSubstr("<score>0</score>"));
+        EXPECT_THAT(reply, testing::Not(testing::HasSubstr("100 Continue")));
+    }
+}
+
+// Before it sends any of it, and with no word to go on first.
+TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendABodyTooLargeThatItIs) {
+    for (const char* length : {"9437185", "99999999999999999999999", "-1"}) {
+        const RawConnection client(server.address());
+        ASSERT_TRUE(client.send(
+            fmt::format("POST {} HTTP/1.1\r\nExpect: 100-continue\r\nContent-Length: {}\r\n"
+                        "Content-Type: multipart/form-data; boundary={}\r\n\r\n",
+                        services[0].path, length, boundary)));
+        const std::string reply = client.read();
+        EXPECT_TRUE(reply.starts_with("HTTP/1.1 413 Payload Too Large\r\n")) << reply;
+        EXPECT_THAT(reply, testing::HasSubstr("too large"));
+    }
 }
 
 TEST_F(SpeechScoringTest, AClassOfThirtyEachGetTheirOwnAnswer) {

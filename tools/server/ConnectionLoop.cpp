@@ -5,13 +5,12 @@
 #include <netinet/tcp.h>
 #include <sys/epoll.h>
 #include <sys/eventfd.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <cctype>
-#include <charconv>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -22,6 +21,8 @@
 #include <thread>
 #include <utility>
 #include <vector>
+
+#include "server/RequestHead.h"
 
 namespace vovo {
 namespace {
@@ -44,6 +45,9 @@ constexpr size_t readSize = 64 * 1024;
 constexpr int partsAtOnce = 16;
 constexpr int unsentBytes = 128 * 1024;
 constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+// Of the descriptors that the process may hold, those that it keeps for its own and the
+// recogniser's, before any connection's.
+constexpr rlim_t ownDescriptors = 64;
 
 /// A thread pool that grows with demand, so that a server nobody calls costs nothing to start.
 /// Urgent jobs go first: a new request is not kept waiting by the parts of long replies.
@@ -94,43 +98,6 @@ private:
     size_t idle = 0;
     std::vector<std::jthread> threads;
 };
-
-/// What the loop has to know of a head to read the rest of the request.
-struct Head {
-    size_t bodyLength = 0;
-    bool expectsContinue = false;
-};
-
-bool sameName(std::string_view name, std::string_view other) {
-    return std::ranges::equal(name, other, [](char a, char b) {
-        return std::tolower(static_cast<unsigned char>(a)) ==
-               std::tolower(static_cast<unsigned char>(b));
-    });
-}
-
-// Reads the lines as the library does: those that do not end in CRLF are passed over, the first of
-// two equal names counts, and a length that is no number is none.
-Head readHead(std::string_view head) {
-    std::optional<std::string_view> length;
-    std::optional<std::string_view> expect;
-    for (size_t start = head.find('\n') + 1, end; start < head.size(); start = end + 1) {
-        end = head.find('\n', start);
-        const auto line = head.substr(start, end - start);
-        const size_t colon = line.find(':');
-        if (!line.ends_with('\r') || colon == std::string_view::npos) continue;
-        const auto name = line.substr(0, colon);
-        auto value = line.substr(colon + 1, line.size() - colon - 2);
-        value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
-        if (!length && sameName(name, "Content-Length")) length = value;
-        if (!expect && sameName(name, "Expect")) expect = value;
-    }
-    Head result{.expectsContinue = expect == "100-continue"};
-    const auto method = head.substr(0, head.find(' '));
-    if (length && method != "GET" && method != "HEAD") {
-        std::from_chars(length->data(), length->data() + length->size(), result.bodyLength);
-    }
-    return result;
-}
 
 enum class Phase { head, body, answering, sending, closing, gone };
 
@@ -224,27 +191,42 @@ struct ConnectionLoop::State {
         return static_cast<int>(std::max<std::chrono::milliseconds::rep>(left.count(), 0));
     }
 
+    /// Each holds a socket, and the file that its reply is read from, if any: a worker that opens
+    /// one must find a descriptor for it.
+    static size_t mostConnections() {
+        rlimit descriptors{};
+        getrlimit(RLIMIT_NOFILE, &descriptors);
+        return (std::max(descriptors.rlim_cur, ownDescriptors + 2) - ownDescriptors) / 2;
+    }
+
     void acceptAll() {
+        const size_t most = mostConnections();
         while (true) {
             const socket_t socket =
                 accept4(listening, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
             if (socket != INVALID_SOCKET) {
                 admit(socket);
+                if (connections.size() - gone.size() > most && !letOneGo(&connections.back())) {
+                    return;
+                }
             } else if (errno == EMFILE || errno == ENFILE) {
-                // Out of descriptors: the longest idle connection makes room, or new ones wait.
-                if (!shed()) return pauseAccepting();
+                // Something else holds the descriptors that the room counts on.
+                if (!letOneGo(nullptr)) return;
             } else if (errno != EINTR && errno != ECONNABORTED) {
                 return;
             }
         }
     }
 
-    bool shed() {
-        const auto idle = std::ranges::find_if(line, [](const Connection* connection) {
-            return connection->phase == Phase::head || connection->phase == Phase::closing;
-        });
-        if (idle == line.end()) return false;
-        close(**idle);
+    /// Closes the connection that has waited longest for its client, whether for its head, its
+    /// body, to take its reply or to close, unless that is `newest`. Without one, workers hold all
+    /// the others, and new connections wait for them.
+    bool letOneGo(const Connection* newest) {
+        if (line.empty() || line.front() == newest) {
+            pauseAccepting();
+            return false;
+        }
+        close(*line.front());
         return true;
     }
 
@@ -299,22 +281,20 @@ struct ConnectionLoop::State {
             }
             return;
         }
-        const size_t end = request.find("\n\r\n", searched < 2 ? 0 : searched - 2);
-        if (end != std::string::npos) return readBody(connection, end + 3);
+        if (const auto head = readRequestHead(request, searched)) {
+            return readBody(connection, *head);
+        }
         // The library refuses a head that is too long.
         if (request.size() >= longestHead) handOver(connection);
     }
 
-    void readBody(Connection& connection, size_t headLength) {
+    void readBody(Connection& connection, const RequestHead& head) {
         const std::string& request = connection.exchange.request;
-        const Head head = readHead(std::string_view(request).substr(0, headLength));
-        connection.wanted = headLength + head.bodyLength;
         // The library refuses a body that is too large; it reads none of it.
-        if (head.bodyLength > largestBody || request.size() >= connection.wanted) {
-            return handOver(connection);
-        }
-        if (head.expectsContinue && request.size() == headLength) {
-            connection.exchange.continued = true;
+        if (head.bodyLength > largestBody) return handOver(connection);
+        connection.wanted = head.length + head.bodyLength;
+        if (request.size() >= connection.wanted) return handOver(connection);
+        if (head.expectsContinue && request.size() == head.length) {
             if (::send(connection.exchange.socket, goOn.data(), goOn.size(), MSG_NOSIGNAL) !=
                 static_cast<ssize_t>(goOn.size())) {
                 return close(connection);
@@ -323,7 +303,7 @@ struct ConnectionLoop::State {
         connection.phase = Phase::body;
         connection.inBodies = bodies.insert(bodies.end(), &connection);
         wait(connection);
-        hold(connection, request.size() - headLength);
+        hold(connection, request.size() - head.length);
     }
 
     void hold(Connection& connection, size_t bytes) {
@@ -453,6 +433,8 @@ struct ConnectionLoop::State {
         unwait(connection);
         unwatch(connection);
         ::close(std::exchange(connection.exchange.socket, INVALID_SOCKET));
+        // And the file that the reply is read from, for the connection that takes its place.
+        connection.exchange.nextPart = nullptr;
         connection.phase = Phase::gone;
         // Events of this round may still name it.
         gone.push_back(&connection);

@@ -18,8 +18,6 @@ struct Exchange {
     socket_t socket = INVALID_SOCKET;
     /// The head, and as much of the body as its Content-Length names.
     std::string request;
-    /// Whether the client has been told already to send the body that it announced with Expect.
-    bool continued = false;
     /// What is yet to be sent.
     std::string reply;
     /// If set, appends the next part of the reply once the rest has gone.

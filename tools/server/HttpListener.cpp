@@ -160,8 +160,9 @@ void HttpListener::answer(Exchange& exchange) {
             answering = &exchange;
             process_request(stream, true, closed, [&](httplib::Request& request) {
                 switchOffLibraryExtras(request);
-                // The loop has told the client to go on, and has the body.
-                if (exchange.continued) request.headers.erase("Expect");
+                // The loop has told the client to go on and has the body, or the body is not
+                // coming: the library would tell it to go on before it refuses a body too large.
+                request.headers.erase("Expect");
                 stream.expectBodyOf(request);
             });
             answering = nullptr;

@@ -1,14 +1,19 @@
 #include "server/MultipartStream.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 
 namespace vovo {
 
 void MultipartStream::expectBodyOf(httplib::Request& request) {
     const auto length = request.headers.find("Content-Length");
     if (!request.is_multipart_form_data() || length == request.headers.end()) return;
-    bodyLeft = std::strtoull(length->second.c_str(), nullptr, 10);
-    length->second = std::to_string(*bodyLeft + lineBreak.size());
+    const uint64_t stated = std::strtoull(length->second.c_str(), nullptr, 10);
+    // The library refuses such a length, which would wrap round.
+    if (stated > std::numeric_limits<uint64_t>::max() - lineBreak.size()) return;
+    bodyLeft = stated;
+    length->second = std::to_string(stated + lineBreak.size());
 }
 
 ssize_t MultipartStream::read(char* bytes, size_t size) {
