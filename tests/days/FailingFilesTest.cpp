@@ -1,8 +1,10 @@
 // Whole days with one file failing. For one day of each course, every file that the day asks for
 // fails in turn, wherever it is asked for, and the day is played once for each, as the teacher of
-// Teacher.h plays it. A step goes on past the file it misses, or waits on its loading display; the
-// control bar stays above it, so that the learner can always leave; and once the learner has left
-// a step, nothing of it is heard.
+// Teacher.h plays it, and once more with what it falls back on failing too. A step goes on past the
+// file it misses, or waits on its loading display; the control bar stays above it, so that the
+// learner can always leave; and once the learner has left a step, nothing of it is heard.
+#include <fmt/ranges.h>
+
 #include "Teacher.h"
 
 namespace vovo {
@@ -41,25 +43,44 @@ std::vector<std::string> filesOf(const Day& day) {
     Teacher teacher(course);
     course.openStepChoice(day.choice);
     teacher.playTheDay();
+    // Every step of the day asks for its files.
+    EXPECT_EQ(teacher.scenesEntered, scenesOfTheDay(course));
     for (const Teacher::Fault& fault : teacher.faults) {
         ADD_FAILURE() << "with every file: " << fault.scene << ": " << fault.what;
     }
     return teacher.files;
 }
 
-void playWithout(const Day& day, const std::string& failing) {
-    SCOPED_TRACE(failing);
+/// The day with every file of `failing` failing. It returns the other files that it asked for and
+/// the day with every file did not: what the step falls back on.
+std::vector<std::string> playWithout(const Day& day, const std::vector<std::string>& failing,
+                                     const std::vector<std::string>& everyFile) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(failing, ", ")));
     Course course(day.settings);
     course.openHome();
     Teacher teacher(course);
-    course.rig.transport.inject(failing, {.fail = true});
+    for (const std::string& file : failing) course.rig.transport.inject(file, {.fail = true});
     course.openStepChoice(day.choice);
     teacher.playTheDay();
-    EXPECT_FALSE(course.events("load", failing + " failed").empty()) << "it was never asked for";
+    for (const std::string& file : failing) {
+        EXPECT_FALSE(course.events("load", file + " failed").empty())
+            << file << " was never asked for";
+    }
     for (const Teacher::Fault& fault : teacher.faults) {
         ADD_FAILURE() << fault.scene << ": " << fault.what;
     }
+    std::vector<std::string> fallbacks;
+    std::ranges::copy_if(teacher.files, std::back_inserter(fallbacks),
+                         [&](const std::string& file) {
+                             return std::ranges::find(everyFile, file) == everyFile.end() &&
+                                    std::ranges::find(failing, file) == failing.end();
+                         });
+    return fallbacks;
 }
+
+/// How often a day is played again with what the last one fell back on failing as well: a
+/// lesson movie's other form, or a word's sound under its name in lower case.
+constexpr int mostFallbacks = 3;
 
 class FailingFiles : public testing::TestWithParam<std::tuple<int, int>> {};
 
@@ -69,7 +90,12 @@ TEST_P(FailingFiles, EachStepGoesOnOrWaitsOnItsLoadingDisplayAndFallsSilentWhenL
     const std::vector<std::string> files = filesOf(day);
     ASSERT_GT(files.size(), 10U);
     for (std::size_t each = share; each < files.size(); each += shares) {
-        playWithout(day, files[each]);
+        std::vector<std::string> failing{files[each]};
+        for (int round = 0; round <= mostFallbacks; ++round) {
+            const std::vector<std::string> fallbacks = playWithout(day, failing, files);
+            if (fallbacks.empty()) break;
+            failing.insert(failing.end(), fallbacks.begin(), fallbacks.end());
+        }
     }
 }
 

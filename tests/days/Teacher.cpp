@@ -56,6 +56,15 @@ std::string withoutHost(std::string_view address) {
     return std::string(at == std::string_view::npos ? address : address.substr(at + server.size()));
 }
 
+std::vector<std::string> scenesOfTheDay(const Course& course) {
+    std::vector<std::string> scenes;
+    for (const Scene scene :
+         sceneList(courseOf(course.state.choiceLevel), dayPartOf(course.state.studyType))) {
+        scenes.emplace_back(toString(scene));
+    }
+    return scenes;
+}
+
 Teacher::Teacher(Course& course) : course(course) {
     listening = course.driver.transcript.connect([this, &course](const std::string& line) {
         const auto words = split(line, " ");
@@ -110,9 +119,11 @@ void Teacher::playTheDay() {
         const auto control = childsControl.find(scene);
         const bool waitsForTheChild = control != childsControl.end() && reachable(control->second);
         const bool pressWasInVain = pressedAt == eventsSoFar();
+        // An item whose file fails may come and fail within the press itself.
+        const std::size_t beforePress = eventsSoFar();
         if (!waitsForAFile && !pressWasInVain && presses < mostPresses && pressNextItem()) {
             ++presses;
-            pressedAt = eventsSoFar();
+            pressedAt = beforePress;
             continue;
         }
         if (!waitsForAFile && !waitsForTheChild) {

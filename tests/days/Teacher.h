@@ -59,4 +59,7 @@ private:
 /// Without the content server's address, which changes from run to run: what names the file.
 std::string withoutHost(std::string_view address);
 
+/// The scenes of the run that the step-choice screen starts, in their order.
+std::vector<std::string> scenesOfTheDay(const Course& course);
+
 }  // namespace vovo

@@ -30,15 +30,10 @@ std::string nameOf(Scene scene) {
 void playWholeDay(const Day& day, std::set<std::string>& seen) {
     Course course(day.settings);
     course.openStepChoice(day.choice);
-    std::vector<std::string> expected;
-    for (const Scene scene :
-         sceneList(courseOf(course.state.choiceLevel), dayPartOf(course.state.studyType))) {
-        expected.push_back(nameOf(scene));
-    }
     Teacher teacher(course);
     teacher.playTheDay();
 
-    EXPECT_EQ(teacher.scenesEntered, expected);
+    EXPECT_EQ(teacher.scenesEntered, scenesOfTheDay(course));
     seen.insert(teacher.scenesEntered.begin(), teacher.scenesEntered.end());
     for (const Teacher::Fault& fault : teacher.faults) {
         ADD_FAILURE() << fault.scene << ": " << fault.what;

@@ -40,17 +40,28 @@ TEST(Conversation, CountsTheBackgroundsBytesOnTheLoadingDisplay) {
     EXPECT_THAT(course.tails("play", voices), ElementsAre("1.mp3"));
 }
 
-TEST(Conversation, WaitsOnTheLoadingDisplayWithoutItsCharactersOrItsBackground) {
+TEST(Conversation, WaitsOnTheLoadingDisplayWithoutItsCharactersItsBackgroundOrItsLastVoice) {
     for (const auto& [missing, product] :
          {std::pair{"/etc/conversation/character", "productType=BtoB_device"},
           std::pair{"/etc/conversation/bg/", "productType=BtoB_device"},
-          std::pair{"/etc/conversation/bg/", "productType=BtoC_device"}}) {
+          std::pair{"/etc/conversation/bg/", "productType=BtoC_device"},
+          std::pair{"/mp3/eng/4.mp3", "productType=BtoB_device"}}) {
         SCOPED_TRACE(fmt::format("{} {}", missing, product));
         Course course({product});
         course.rig.transport.inject(missing, {.fail = true});
         open(course);
+        const bool lastVoice = contains(missing, "mp3");
+        if (lastVoice) {
+            ASSERT_TRUE(course.rig.runUntil(
+                [&] { return !course.events("load", "4.mp3 failed").empty(); }, 3000));
+        }
         EXPECT_EQ(course.get("loading_mc.visible"), "true");
-        EXPECT_THAT(course.events("play", voices), IsEmpty());
+        EXPECT_EQ(course.events("play", voices).empty(), !lastVoice);
+        EXPECT_THAT(course.events("play", "4.mp3"), IsEmpty());
+        // With nothing to hold, Enter does not freeze the display.
+        const double rate = course.rig.stage.frameRate();
+        course.run("key 13");
+        EXPECT_EQ(course.rig.stage.frameRate(), rate);
         course.run("click con_btn_set_mc.main_btn\n tick 5");
         EXPECT_EQ(course.get("loading_mc.visible"), "false");
     }

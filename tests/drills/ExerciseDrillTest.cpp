@@ -256,6 +256,46 @@ TEST(Unscramble, FurtherPlaysKeepThePlacedPiecesButAnotherLanguageStartsOver) {
     EXPECT_EQ(textOn(drill, tile(1)), "너는");
 }
 
+TEST(Unscramble, WaitsOnItsLoadingDisplayForASoundOnlyWhereNextCannotGoOn) {
+    // Without its sound a sentence has no pieces; Next goes on from it once one sentence has been
+    // heard, except from the last.
+    for (const int failing : {1, 2, 4}) {
+        SCOPED_TRACE(fmt::format("sentence {} without its sound", failing));
+        Drill drill(unscramble);
+        drill.useOneSecondSounds();
+        drill.rig.transport.inject(fmt::format("/mp3/eng/{}.mp3", failing), {.fail = true});
+        drill.run("tick 20");
+        for (int page = 1; page < failing; ++page) {
+            drill.press("next");
+            drill.run("tick 20");
+        }
+        ASSERT_EQ(drill.page(), fmt::format("{} / 4", failing));
+        const bool waits = failing != 2;
+        EXPECT_EQ(drill.get("loading_mc.visible"), waits ? "true" : "false");
+        if (!waits) {
+            EXPECT_TRUE(drill.rig.reach(drill.shell.clip.child("mc.ques_con_set_mc.next_btn")));
+            drill.press("next");
+            drill.run("tick 20");
+            EXPECT_EQ(drill.page(), "3 / 4");
+        }
+    }
+
+    // A sound that fails on a later play leaves the pieces of its first in sight, also on the last
+    // sentence.
+    Drill drill(unscramble);
+    drill.useOneSecondSounds();
+    drill.run("tick 20");
+    for (int page = 1; page < 4; ++page) {
+        drill.press("next");
+        drill.run("tick 20");
+    }
+    drill.rig.transport.inject("/mp3/eng/4.mp3", {.fail = true});
+    drill.run("tick 100");
+    EXPECT_FALSE(drill.events("load", "eng/4.mp3 failed").empty());
+    EXPECT_EQ(drill.get("loading_mc.visible"), "false");
+    EXPECT_TRUE(drill.rig.reach(drill.shell.clip.child(tile(1))));
+}
+
 TEST(Unscramble, TheRepeatCountGoesRoundFromOneToFive) {
     Drill drill(unscramble);
     drill.useOneSecondSounds();

@@ -82,6 +82,43 @@ TEST(VideoPlayer, AFileWithoutAFallbackLeavesTheStepWaitingWithAWayOut) {
     }
 }
 
+TEST(VideoPlayer, AVideoThatNeverBeginsHoldsTheStoryOnItsLoadingDisplayButOneThatBreaksOffDoesNot) {
+    struct Case {
+        const char* name;
+        Fault fault;
+        bool waits;
+    };
+    const Case cases[] = {{"missing", {.fail = true}, true}, {"broken off", {.cutTo = 0.3}, false}};
+    for (const auto& [name, fault, waits] : cases) {
+        for (const char* product : {"BtoB_device", "BtoC_online"}) {
+            SCOPED_TRACE(fmt::format("{}, {}", name, product));
+            Course course({fmt::format("productType={}", product)});
+            course.rig.transport.inject(".flv", fault);
+            diagnosticsOf([&] {
+                course.openStep({}, "02_Musical_Story");
+                loaded(course);
+            });
+            const Clip& display = course.shell.clip.clip("loading_mc");
+            // What the learner sees while the story stands or plays on without its video.
+            int covered = 0;
+            int ticks = 0;
+            for (; ticks < 3000 && course.shell.clip.currentScene() == "02_Musical_Story";
+                 ++ticks) {
+                course.rig.tick();
+                if (display.showing()) ++covered;
+            }
+            if (waits) {
+                EXPECT_EQ(covered, ticks);
+                EXPECT_EQ(course.shell.clip.currentScene(), "02_Musical_Story");
+            } else {
+                EXPECT_EQ(covered, 0);
+                // It ends by itself.
+                EXPECT_EQ(course.shell.clip.currentScene(), "Main");
+            }
+        }
+    }
+}
+
 TEST(VideoPlayer, ASentenceJumpMovesTheVideoAndEveryCaptionTogether) {
     Course course;
     LineWatch watch(course);

@@ -86,11 +86,13 @@ void LessonMovieHost::FloadComplete(const MovieFile& file) {
 void LessonMovieHost::FspeakStart() {
     speakStart(*movie);
     if (!movie->needsVideo()) return;
-    listening += movie->flv_mc()->on("failed", [this] { failedLoad.begin(); });
+    // A video that never begins holds the movie for good; one that breaks off later does not.
+    videoFailure = movie->flv_mc()->on("failed", [this] { failedLoad.begin(); });
     movie->playVideo(chain.video, [this] { FloadingFlv(); });
 }
 
 void LessonMovieHost::FloadingFlv() {
+    videoFailure.cancel();
     shell.loading_mc.hide();
     VideoPlayer& video = *movie->flv_mc();
     video.setSmoothing(true);
@@ -111,6 +113,7 @@ void LessonMovieHost::FremoveEvent() {
 void LessonMovieHost::letGo() {
     loading.cancel();
     listening.cancel();
+    videoFailure.cancel();
     movie = nullptr;
 }
 

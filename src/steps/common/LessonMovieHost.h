@@ -65,6 +65,7 @@ private:
     Node* finished = nullptr;
     FailedLoadWait failedLoad;
     Handle loading;
+    Handle videoFailure;
     Handles listening;
 };
 

@@ -150,6 +150,9 @@ void ConversationScene::setPaused(bool paused) {
     gap.setPaused(paused);
     ques_con_set_mc.showPaused(paused);
     if (gap.running()) return;
+    // Only a voice that is heard freezes the stage: while the scene waits for a file, the loading
+    // display goes on moving.
+    if (paused && !sh.isPlaying()) return;
     paused ? sh.pause() : sh.resume();
     shell.stage.setFrameRate(paused ? frozenFrameRate : standardFrameRate);
 }

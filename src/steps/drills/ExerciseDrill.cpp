@@ -73,7 +73,8 @@ void ExerciseDrill::FloadSound() {
 }
 
 void ExerciseDrill::FloadSoundComplete(bool loaded) {
-    if (!loaded && !variant.dictated) failedSound.begin();
+    const bool nextGoesOn = canMove && nowNum + 1 < std::ssize(exercises);
+    if (!loaded && !variant.dictated && !asked && !nextGoesOn) failedSound.begin();
     if (variant.dictated ? !effectEnd : loaded && !asked) {
         canMove = true;
         asked = true;

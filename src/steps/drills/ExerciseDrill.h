@@ -65,8 +65,9 @@ private:
     Clip& clip;
     const ExerciseVariant& variant;
     SentenceControls controls;
-    /// The pieces of an unscramble come with their sound: without it, the drill waits. A dictation
-    /// is answered unheard.
+    /// The pieces of an unscramble come with their sound: without it, the drill waits where Next
+    /// cannot go on, before the first sentence has been heard and on the last. A dictation is
+    /// answered unheard.
     FailedLoadWait failedSound;
     const std::unique_ptr<ExerciseBoard> board;
     PageCounter page_mc;
