@@ -8,6 +8,8 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/HandOver.h"
+
 namespace vovo {
 namespace {
 
@@ -45,7 +47,7 @@ void inParallel(int count, const std::function<void(int)>& part) {
     }
     std::latch done(count);
     for (int i = 0; i < count; ++i) {
-        pool.start([&part, &done, i] {
+        startOn(pool, [&part, &done, i] {
             part(i);
             done.count_down();
         });
@@ -94,7 +96,7 @@ void Batch::start(std::function<void()> part) {
         if (state->takers == parallelParts()) return;
         ++state->takers;
     }
-    pool.start([&state = *state] {
+    startOn(pool, [&state = *state] {
         std::unique_lock one(state.guard);
         while (state.runNext(one)) {
         }

@@ -2,10 +2,12 @@
 
 #include <QThreadPool>
 
+#include "platform/HandOver.h"
+
 namespace vovo {
 
 struct ThreadWorkers::Pool {
-    QObject mainThread;
+    Mailbox mainThread;
     QThreadPool threads;
 };
 
@@ -14,14 +16,16 @@ ThreadWorkers::ThreadWorkers() : pool(std::make_unique<Pool>()) {
     pool->threads.setMaxThreadCount(3);
 }
 
-ThreadWorkers::~ThreadWorkers() = default;
+ThreadWorkers::~ThreadWorkers() {
+    waitForAll(pool->threads);
+}
 
 void ThreadWorkers::submit(std::function<void()> work, std::function<void()> done) {
-    pool->threads.start([&mainThread = pool->mainThread, work = std::move(work),
-                         done = std::move(done)]() mutable {
+    startOn(pool->threads, [&mainThread = pool->mainThread, work = std::move(work),
+                            done = std::move(done)]() mutable {
         // Let go of the job here, so that what it captured is destroyed on the main thread.
         std::exchange(work, nullptr)();
-        QMetaObject::invokeMethod(&mainThread, std::exchange(done, nullptr), Qt::QueuedConnection);
+        mainThread.send(std::exchange(done, nullptr));
     });
 }
 
