@@ -1,56 +1,85 @@
 #include "core/Calendar.h"
 
+#include <fmt/core.h>
+
 namespace vovo {
 namespace {
 
 constexpr int reviewedMonths = 3;
+/// Every fourth menu month of an academy's year is a review month.
+constexpr int monthsPerReview = reviewedMonths + 1;
 
-int wrapped(int month) {
-    return month > 0 ? month : month + 12;
-}
+/// A row of `ReviewRotation`.
+struct Walk {
+    int passesPerMonth;
+    bool fromCalendarMonth;
+};
 
-int passesPerMonth(ReviewRotation form) {
-    return form == ReviewRotation::sixPass ? 2 : 1;
+constexpr Walk walkOf(ReviewRotation form) {
+    switch (form) {
+        case ReviewRotation::sixPass: return {2, false};
+        case ReviewRotation::threePass: return {1, false};
+        case ReviewRotation::phonics: return {2, true};
+    }
+    return {1, false};
 }
 
 bool reviews(const SessionState& state) {
     return state.total_state && state.reviewChoice != ReviewChoice::none;
 }
 
+/// Set A is the oldest of the reviewed months, C the one just before `month`.
+int monthOfSet(int month, int reviewSet) {
+    return wrappedMonth(month - reviewedMonths + reviewSet);
+}
+
 }  // namespace
+
+CourseMonth courseMonth(const SessionState& state, int menuMonth) {
+    if (!state.isAcademy() || state.juniorState) return {menuMonth};
+    const int reviewsBefore = (menuMonth - 1) / monthsPerReview;
+    if (menuMonth % monthsPerReview == 0) return {std::nullopt, reviewsBefore};
+    return {menuMonth - reviewsBefore, reviewsBefore};
+}
+
+std::string weekLabel(int studyMonth, int week) {
+    return fmt::format("{} - {}", studyMonth, week);
+}
 
 int FchangeMonth(const SessionState& state, int month) {
     if (!state.isAcademy() || state.juniorState) return month;
-    return wrapped(month - state.review_month_minus);
+    return wrappedMonth(month - state.review_month_minus);
 }
 
 bool isReviewMonth(const SessionState& state) {
-    const int month = state.choiceMonth;
-    return state.isAcademy() && !state.inCollectionRun() && !state.juniorState &&
-           (month == 6 || month == 10 || month == 2);
+    return !state.inCollectionRun() &&
+           !courseMonth(state, menuMonthOf(state.choiceMonth)).studyMonth;
 }
 
 int reviewedMonth(const SessionState& state, int reviewSet) {
-    return wrapped(FchangeMonth(state, state.choiceMonth) - reviewedMonths + reviewSet);
+    return monthOfSet(FchangeMonth(state, state.choiceMonth), reviewSet);
 }
 
 int passCount(const SessionState& state, ReviewRotation form) {
     if (!reviews(state)) return 1;
-    return passesPerMonth(form) * (state.reviewChoice == ReviewChoice::ALL ? reviewedMonths : 1);
+    return walkOf(form).passesPerMonth *
+           (state.reviewChoice == ReviewChoice::ALL ? reviewedMonths : 1);
 }
 
 ContentPass ReviewMonthRule(const SessionState& state, ReviewRotation form, int reviewNum) {
-    const ContentPass plain{FchangeMonth(state, state.choiceMonth), halfOfWeek(state.choiceWeekNum),
-                            std::nullopt};
+    const Walk walk = walkOf(form);
+    const int month =
+        walk.fromCalendarMonth ? state.choiceMonth : FchangeMonth(state, state.choiceMonth);
+    const ContentPass plain{month, halfOfWeek(state.choiceWeekNum), std::nullopt};
     if (!reviews(state) || reviewNum < 1) return plain;
 
     const int pass = reviewNum - 1;
     const int set = state.reviewChoice == ReviewChoice::ALL
-                        ? pass / passesPerMonth(form)
+                        ? pass / walk.passesPerMonth
                         : static_cast<int>(state.reviewChoice) - static_cast<int>(ReviewChoice::A);
     if (set >= reviewedMonths) return plain;
-    const bool secondHalf = pass % passesPerMonth(form) == 1;
-    return {reviewedMonth(state, set), secondHalf ? MonthHalf::weeks34 : MonthHalf::weeks12, set};
+    const bool secondHalf = pass % walk.passesPerMonth == 1;
+    return {monthOfSet(month, set), secondHalf ? MonthHalf::weeks34 : MonthHalf::weeks12, set};
 }
 
 }  // namespace vovo

@@ -41,4 +41,9 @@ inline std::string monthHalfFolder(Level level, const ContentPass& pass) {
     return monthHalfFolder(level, pass.nMonth, pass.folderName);
 }
 
+/// The phonics movie of a calendar month's half, without its folder and extension.
+inline std::string phonicsMovieName(int month, MonthHalf half) {
+    return fmt::format("Phonics_{}_{}", month, toString(half));
+}
+
 }  // namespace vovo

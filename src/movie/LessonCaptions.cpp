@@ -16,7 +16,14 @@ LessonCaptions::LessonCaptions(Clip& movie)
       eng_txt(movie.text("caption_mc.text_mc.txt")),
       kor_txt(movie.text("caption_mc_kor.kor_txt")),
       chi_txt(movie.text("caption_mc_chi.kor_txt")),
-      vie_txt(movie.text("caption_mc_vie.vie_txt")) {}
+      vie_txt(movie.text("caption_mc_vie.vie_txt")) {
+    // A movie made elsewhere may come with text left in them, which would show until its first
+    // line.
+    for (TextField* field : {&eng_txt, &kor_txt, &chi_txt, &vie_txt,
+                             movie.find<TextField>("caption_mc_vie.kor_txt")}) {
+        if (field) field->setText("");
+    }
+}
 
 Clip& LessonCaptions::clipOf(Language language) const {
     const std::array clips{&caption_mc, &caption_mc_kor, &caption_mc_chi, &caption_mc_vie};

@@ -10,10 +10,11 @@ namespace vovo {
 /// Element i of each list is the same line.
 using CaptionLines = PerLanguage<std::vector<std::string>>;
 
-/// A line is written in all four languages, whichever one shows. Then `caption_mc` dispatches
-/// "setStartFnEvent_eng", `caption_mc_kor` "setStartFnEvent_kor", `caption_mc_vie`
-/// "setStartFnEvent_vie" and `caption_mc_chi` "chiEvent". `caption_mc` dispatches "cuePoint" as
-/// each English word begins, and `caption_mc_chi` "removeEvent" when the line ends.
+/// Their texts hold nothing but the lines that the player gave. A line is written in all four
+/// languages, whichever one shows. Then `caption_mc` dispatches "setStartFnEvent_eng",
+/// `caption_mc_kor` "setStartFnEvent_kor", `caption_mc_vie` "setStartFnEvent_vie" and
+/// `caption_mc_chi` "chiEvent". `caption_mc` dispatches "cuePoint" as each English word begins,
+/// and `caption_mc_chi` "removeEvent" when the line ends.
 class LessonCaptions {
 public:
     explicit LessonCaptions(Clip& movie);

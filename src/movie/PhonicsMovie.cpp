@@ -30,4 +30,33 @@ void PhonicsMovie::resume() {
     resumeWhole(clip);
 }
 
+void PhonicsMovieSlot::load(const std::string& path, const Loader::Progress& progress,
+                            std::function<void(bool readable)> arrived,
+                            std::function<void()> complete) {
+    unload();
+    loading = movies.load(
+        path, {MovieKind::phonics},
+        [this, arrived = std::move(arrived),
+         complete = std::move(complete)](const Result<MovieFile>& file) {
+            loading.cancel();
+            arrived(static_cast<bool>(file));
+            if (!file) return;
+            movieMc = &PhonicsMovie::addTo(holder, *file);
+            completing = movieMc->clip.on("complete", [this, complete] {
+                completing.cancel();
+                complete();
+            });
+            movieMc->start();
+        },
+        progress);
+}
+
+void PhonicsMovieSlot::unload() {
+    loading.cancel();
+    completing.cancel();
+    if (movieMc) movieMc->clip.gotoAndStop(1);
+    movieMc = nullptr;
+    holder.removeChildren();
+}
+
 }  // namespace vovo

@@ -1,7 +1,9 @@
-// The film of one phonics unit.
+// The film of one phonics unit, and the slot that loads one into a holder: the home screen's
+// popup and the course's phonics step both play them.
 #pragma once
 
 #include "movie/MovieFile.h"
+#include "movie/MovieLoader.h"
 #include "movie/MovieStars.h"
 
 namespace vovo {
@@ -26,6 +28,30 @@ public:
 
 private:
     Handles wiring;
+};
+
+/// Holds at most one phonics movie, which it starts as soon as it has loaded.
+class PhonicsMovieSlot {
+public:
+    PhonicsMovieSlot(const MovieLoader& movies, Clip& holder) : movies(movies), holder(holder) {}
+
+    /// Loads the movie at `path`, without its extension, in place of the one held. `arrived` hears
+    /// whether it could be read, before it starts; `complete` hears when it is over.
+    void load(const std::string& path, const Loader::Progress& progress,
+              std::function<void(bool readable)> arrived, std::function<void()> complete);
+    /// Forgets the load under way, and sends the movie back to its first frame and away.
+    void unload();
+
+    bool isLoading() const { return static_cast<bool>(loading); }
+    /// Nothing until a movie has loaded.
+    PhonicsMovie* movie() const { return movieMc; }
+
+private:
+    const MovieLoader& movies;
+    Clip& holder;
+    PhonicsMovie* movieMc = nullptr;
+    Handle loading;
+    Handle completing;
 };
 
 }  // namespace vovo

@@ -31,18 +31,15 @@ constexpr auto sharedItems = std::to_array<SharedItem>({
     {5, 12, 1}, {5, 9, 1},  {5, 6, 1},  {5, 3, 1},  {6, 12, 1}, {6, 12, 2}, {6, 12, 3},
 });
 
-constexpr int firstMonth = 3;
-constexpr int lastMonth = 14;
-
-int calendar(int month) {
-    return month > 12 ? month - 12 : month;
-}
+/// The months of level 1, a group of items each.
+constexpr int firstMonth = calendarMonthOf(1);
+constexpr int lastMonth = firstMonth + monthsInYear - 1;
 
 /// The month whose song title an item of levels 2 to 6 shows. Two of level 6 swap theirs.
 int titleMonth(const SharedItem& item) {
     if (item.level == 6 && item.n == 1 && item.quarter == 6) return 9;
     if (item.level == 6 && item.n == 1 && item.quarter == 9) return 6;
-    return calendar(item.quarter + item.n - 1);
+    return wrappedMonth(item.quarter + item.n - 1);
 }
 
 struct LevelOneItem {
@@ -95,8 +92,8 @@ std::vector<StorageItem> collectionList(StorageState part, const CourseTitles& t
     const bool dances = part == StorageState::dance;
     std::vector<StorageItem> items;
     for (int month = firstMonth; month <= lastMonth; ++month) {
-        const std::string& title =
-            dances ? titles.danceName(calendar(month)) : titles.songName(Level{1}, calendar(month));
+        const std::string& title = dances ? titles.danceName(wrappedMonth(month))
+                                          : titles.songName(Level{1}, wrappedMonth(month));
         for (const LevelOneItem& item : dances ? levelOneDances : levelOneSongs) {
             items.push_back({1, month, item.image, title + item.suffix});
         }

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "core/SessionState.h"
+#include "core/Calendar.h"
 #include "navigation/CourseTitles.h"
 #include "navigation/Scene.h"
 
@@ -19,9 +19,9 @@ struct StorageItem {
     std::string title;
 
     /// The calendar month, as the content folders count it.
-    int calendarMonth() const { return month > 12 ? month - 12 : month; }
+    int calendarMonth() const { return wrappedMonth(month); }
     /// As the month menu counts: 1 is March.
-    int menuMonth() const { return month - 2; }
+    int menuMonth() const { return menuMonthOf(month); }
     /// "level/month/image@title".
     std::string text() const;
 };

@@ -1,6 +1,6 @@
 #include "navigation/ControlBar.h"
 
-#include "navigation/CourseYear.h"
+#include "core/Calendar.h"
 #include "navigation/SceneMoves.h"
 
 namespace vovo {

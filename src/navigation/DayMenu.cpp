@@ -1,7 +1,6 @@
 #include "navigation/DayMenu.h"
 
 #include "core/Calendar.h"
-#include "navigation/CourseYear.h"
 #include "navigation/MenuLook.h"
 
 namespace vovo {

@@ -1,7 +1,6 @@
 #include "navigation/Menus.h"
 
 #include "core/Calendar.h"
-#include "navigation/CourseYear.h"
 #include "navigation/DayMenu.h"
 #include "navigation/MonthMenu.h"
 #include "navigation/StepChoice.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "navigation/CourseYear.h"
+#include "core/Calendar.h"
 #include "navigation/MenuLook.h"
 
 namespace vovo {

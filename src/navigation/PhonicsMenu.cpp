@@ -31,11 +31,11 @@ PhonicsMenu::PhonicsMenu(MainShell& shell, Node& first_btn)
       state(shell.state),
       first_btn(first_btn),
       phonics_pop_mc(shell.clip.clip("phonics_pop_mc")),
-      movie_loader_mc(phonics_pop_mc.clip("movie_loader_mc")),
       black_btn(phonics_pop_mc.child("black_btn")),
       loading_mc(phonics_pop_mc.clip("loading_mc")),
       unitTexts(readUnitTexts(*shell.stage.art)),
-      pack(shell) {
+      pack(shell),
+      loader(shell.movies, phonics_pop_mc.clip("movie_loader_mc")) {
     phonics_pop_mc.hide();
     hideLoading();
     wiring += phonics_pop_mc.child("exit_btn").onPress([this] { Fphonics_close(); });
@@ -87,7 +87,7 @@ void PhonicsMenu::FphonicsBack() {
 }
 
 void PhonicsMenu::FphonicsChoiceUnit(int unit) {
-    if (movieMc || loading) return;
+    if (loader.movie() || loader.isLoading()) return;
     state.phonicsChoiceNum = unit;
     FphonicsStart(phonics_pop_mc.text(fmt::format("phonics_set_mc.txt_{}", unit)).text());
 }
@@ -99,15 +99,10 @@ void PhonicsMenu::FphonicsStart(const std::string& words) {
 }
 
 void PhonicsMenu::FloadMovie(const std::string& path) {
-    loading = shell.movies.load(
-        path, {MovieKind::phonics},
-        [this](const Result<MovieFile>& file) {
-            loading.cancel();
-            // A movie that cannot be read leaves the unit choice as it was.
-            hideLoading();
-            if (file) FloadComplete_phonics(*file);
-        },
-        state.isWindows() ? loading_mc.Floading() : Loader::Progress{});
+    // A movie that cannot be read leaves the unit choice as it was.
+    loader.load(
+        path, state.isWindows() ? loading_mc.Floading() : Loader::Progress{},
+        [this](bool /*readable*/) { hideLoading(); }, [this] { FmovieComplete(); });
     black_btn.show();
     loading_mc.show();
 }
@@ -117,14 +112,7 @@ void PhonicsMenu::hideLoading() {
     loading_mc.hide();
 }
 
-void PhonicsMenu::FloadComplete_phonics(const MovieFile& file) {
-    movieMc = &PhonicsMovie::addTo(movie_loader_mc, file);
-    completing = movieMc->clip.on("complete", [this] { FmovieComplete(); });
-    movieMc->start();
-}
-
 void PhonicsMenu::FmovieComplete() {
-    completing.cancel();
     FremoveEvent();
     Clip& black_wall_mc = shell.clip.clip("black_wall_mc");
     black_wall_mc.show();
@@ -138,18 +126,14 @@ void PhonicsMenu::FmovieComplete() {
 }
 
 void PhonicsMenu::FremoveEvent() {
-    loading.cancel();
     hideLoading();
-    if (!movieMc) return;
-    completing.cancel();
-    movieMc->clip.gotoAndStop(1);
-    movie_loader_mc.removeChildren();
-    movieMc = nullptr;
-    shell.stage.sounds.stopAll();
+    const bool held = loader.movie() != nullptr;
+    loader.unload();
+    if (held) shell.stage.sounds.stopAll();
 }
 
 void PhonicsMenu::Fphonics_close() {
-    if (movieMc) return FremoveEvent();
+    if (loader.movie()) return FremoveEvent();
     FremoveEvent();
     phonics_pop_mc.gotoAndStop(popupFrame::levels);
     shell.stage.sounds.stopAll();

@@ -29,7 +29,6 @@ private:
     void FphonicsBack();
     void FphonicsStart(const std::string& words);
     void FloadMovie(const std::string& path);
-    void FloadComplete_phonics(const MovieFile& file);
     void FmovieComplete();
     void FremoveEvent();
     void hideLoading();
@@ -38,14 +37,11 @@ private:
     SessionState& state;
     Node& first_btn;
     Clip& phonics_pop_mc;
-    Clip& movie_loader_mc;
     Node& black_btn;
     LoadingDisplay loading_mc;
     const std::vector<std::string> unitTexts;
     PhonicsPack pack;
-    PhonicsMovie* movieMc = nullptr;
-    Handle loading;
-    Handle completing;
+    PhonicsMovieSlot loader;
     Handles choices;
     Handles wiring;
 };

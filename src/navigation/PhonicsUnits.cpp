@@ -7,16 +7,10 @@
 #include "platform/Text.h"
 
 namespace vovo {
-namespace {
 
-constexpr int reviewedMonths = 3;
-
-}  // namespace
-
-std::string phonicsMovieName(int unit) {
-    int month = (unit + 1) / 2 + 2;
-    if (month > 12) month -= 12;
-    return fmt::format("Phonics_{}_{}", month, unit % 2 == 1 ? "12" : "34");
+std::string unitMovieName(int unit) {
+    return phonicsMovieName(calendarMonthOf((unit + 1) / 2),
+                            unit % 2 == 1 ? MonthHalf::weeks12 : MonthHalf::weeks34);
 }
 
 std::vector<std::string> phonicsWords(std::string_view text) {
@@ -28,7 +22,7 @@ std::vector<std::string> phonicsWords(std::string_view text) {
 }
 
 std::string phonicsMoviePath(const SessionState& state, int level, int unit) {
-    const std::string name = phonicsMovieName(unit);
+    const std::string name = unitMovieName(unit);
     if (state.isWindows()) {
         return fmt::format("{}/phonics/Level{}/{}", kindergartenRoot(state), level + 1, name);
     }
@@ -47,24 +41,6 @@ std::string storedCopy(std::string_view entry) {
 
 std::string phonicsMarker() {
     return storedCopy(fmt::format("{}/Level2/check.png", phonicsPackFolder));
-}
-
-PhonicsPass phonicsPass(const SessionState& state, int reviewNum) {
-    const PhonicsPass plain{state.choiceMonth, halfOfWeek(state.choiceWeekNum)};
-    if (!state.total_state || reviewNum < 1) return plain;
-    const int pass = reviewNum - 1;
-    int back = 0;
-    switch (state.reviewChoice) {
-        case ReviewChoice::A: back = 3; break;
-        case ReviewChoice::B: back = 2; break;
-        case ReviewChoice::C: back = 1; break;
-        case ReviewChoice::ALL: back = reviewedMonths - pass / 2; break;
-        case ReviewChoice::none: return plain;
-    }
-    if (back < 1) return plain;
-    const int month = state.choiceMonth - back;
-    return {month > 0 ? month : month + 12,
-            pass % 2 == 1 ? MonthHalf::weeks34 : MonthHalf::weeks12};
 }
 
 }  // namespace vovo

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Calendar.h"
+#include "core/SessionState.h"
 
 namespace vovo {
 
@@ -14,8 +14,8 @@ inline constexpr int phonicsUnits = 24;
 /// The pack's folder below the content server's "/solution/", and below the local "fscommand".
 inline constexpr std::string_view phonicsPackFolder = "contents_Vovo/contents_BtoC/phonics";
 
-/// "Phonics_<month>_<half>": two units to a month, from March.
-std::string phonicsMovieName(int unit);
+/// Two units to a month, from March.
+std::string unitMovieName(int unit);
 
 /// The words of a unit's text: blanks and line feeds go, and commas part them.
 std::vector<std::string> phonicsWords(std::string_view text);
@@ -30,15 +30,5 @@ std::string storedCopy(std::string_view entry);
 
 /// The stored copy of "Level2/check.png". Only a whole pack has it.
 std::string phonicsMarker();
-
-/// What pass `reviewNum` of the phonics step plays. A review month's passes go back one, two or
-/// three months from the calendar month.
-struct PhonicsPass {
-    int nMonth;
-    MonthHalf folderName;
-
-    bool operator==(const PhonicsPass&) const = default;
-};
-PhonicsPass phonicsPass(const SessionState& state, int reviewNum);
 
 }  // namespace vovo

@@ -125,6 +125,9 @@ Letters TextLayout::letters() const {
     for (std::size_t from = 0, to = 0; from < colors.size(); from = to) {
         while (to < colors.size() && colors[to] == colors[from]) ++to;
         QPainterPath shapes;
+        // Glyph outlines are drawn by the non-zero rule: strokes that cross in a letter are filled
+        // where they cross, not cut out.
+        shapes.setFillRule(Qt::WindingFill);
         for (const QGlyphRun& run :
              layout->glyphRuns(static_cast<int>(from), static_cast<int>(to - from))) {
             const QRawFont font = run.rawFont();

@@ -24,15 +24,41 @@ std::string described(const ContentPass& pass) {
                        pass.reviewSet ? "ABC"[*pass.reviewSet] : '-');
 }
 
-TEST(Calendar, TheAcademyYearStudiesMonthsThreeToElevenAndReviewsEachThree) {
-    std::vector<int> studied;
-    std::vector<int> reviews;
+TEST(Calendar, TheMenusCountTheYearFromMarch) {
+    const int calendarMonths[] = {3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 1, 2};
     for (int menuMonth = 1; menuMonth <= 12; ++menuMonth) {
-        const SessionState state = academyMonth((menuMonth + 1) % 12 + 1, (menuMonth - 1) / 4);
-        (state.total_state ? reviews : studied).push_back(FchangeMonth(state, state.choiceMonth));
+        const int month = calendarMonths[menuMonth - 1];
+        EXPECT_EQ(calendarMonthOf(menuMonth), month) << menuMonth;
+        EXPECT_EQ(menuMonthOf(month), menuMonth) << month;
     }
-    EXPECT_THAT(studied, testing::ElementsAre(3, 4, 5, 6, 7, 8, 9, 10, 11));
-    EXPECT_THAT(reviews, testing::ElementsAre(6, 9, 12));
+    // Months counted on past December, or back before January.
+    EXPECT_EQ(menuMonthOf(13), 11);
+    EXPECT_EQ(menuMonthOf(14), 12);
+    for (const auto& [counted, month] : {std::pair{13, 1}, {14, 2}, {0, 12}, {-1, 11}, {-3, 9}}) {
+        EXPECT_EQ(wrappedMonth(counted), month) << counted;
+    }
+}
+
+TEST(Calendar, TheAcademyYearStudiesNineMonthsAndReviewsEachThree) {
+    const struct {
+        int menuMonth;
+        /// 0 for a review month.
+        int studyMonth;
+        int minus;
+        int contentMonth;
+    } months[] = {
+        {1, 1, 0, 3}, {2, 2, 0, 4}, {3, 3, 0, 5}, {4, 0, 0, 6},   {5, 4, 1, 6},   {6, 5, 1, 7},
+        {7, 6, 1, 8}, {8, 0, 1, 9}, {9, 7, 2, 9}, {10, 8, 2, 10}, {11, 9, 2, 11}, {12, 0, 2, 12},
+    };
+    for (const auto& [menuMonth, studyMonth, minus, contentMonth] : months) {
+        SCOPED_TRACE(menuMonth);
+        const SessionState state = academyMonth(calendarMonthOf(menuMonth), minus);
+        const CourseMonth course = courseMonth(state, menuMonth);
+        EXPECT_EQ(course.studyMonth.value_or(0), studyMonth);
+        EXPECT_EQ(course.reviewsBefore, minus);
+        EXPECT_EQ(state.total_state, studyMonth == 0);
+        EXPECT_EQ(FchangeMonth(state, state.choiceMonth), contentMonth);
+    }
 }
 
 TEST(Calendar, OnlyTheKindergartenCourseOfAnAcademyLagsAndReviews) {
@@ -43,6 +69,10 @@ TEST(Calendar, OnlyTheKindergartenCourseOfAnAcademyLagsAndReviews) {
     for (const SessionState& state : {elementary, school}) {
         EXPECT_FALSE(isReviewMonth(state));
         EXPECT_EQ(FchangeMonth(state, 10), 10);
+        for (int menuMonth = 1; menuMonth <= 12; ++menuMonth) {
+            EXPECT_EQ(courseMonth(state, menuMonth).studyMonth, menuMonth);
+            EXPECT_EQ(courseMonth(state, menuMonth).reviewsBefore, 0);
+        }
     }
     SessionState collection = academyMonth(6, 0);
     collection.storageState = StorageState::song;
@@ -68,6 +98,12 @@ TEST(Calendar, AStepWalksThroughTheReviewedMonths) {
         {10, 0, ALL, threePass, "7-12:A 8-12:B 9-12:C"},
         {10, 1, none, sixPass, "9-34:-"},
         {1, 2, ALL, sixPass, "11-34:-"},
+        // The phonics movies go by the calendar month, and so does the phonics step's review.
+        {6, 0, ALL, phonics, "3-12:A 3-34:A 4-12:B 4-34:B 5-12:C 5-34:C"},
+        {10, 1, ALL, phonics, "7-12:A 7-34:A 8-12:B 8-34:B 9-12:C 9-34:C"},
+        {2, 2, B, phonics, "12-12:B 12-34:B"},
+        {2, 2, C, phonics, "1-12:C 1-34:C"},
+        {7, 1, ALL, phonics, "7-34:-"},
     };
     for (const auto& [month, minus, choice, form, expected] : cases) {
         const SessionState state = academyMonth(month, minus, choice);

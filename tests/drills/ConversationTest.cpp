@@ -40,6 +40,22 @@ TEST(Conversation, CountsTheBackgroundsBytesOnTheLoadingDisplay) {
     EXPECT_THAT(course.tails("play", voices), ElementsAre("1.mp3"));
 }
 
+TEST(Conversation, WaitsOnTheLoadingDisplayWithoutItsCharactersOrItsBackground) {
+    for (const auto& [missing, product] :
+         {std::pair{"/etc/conversation/character", "productType=BtoB_device"},
+          std::pair{"/etc/conversation/bg/", "productType=BtoB_device"},
+          std::pair{"/etc/conversation/bg/", "productType=BtoC_device"}}) {
+        SCOPED_TRACE(fmt::format("{} {}", missing, product));
+        Course course({product});
+        course.rig.transport.inject(missing, {.fail = true});
+        open(course);
+        EXPECT_EQ(course.get("loading_mc.visible"), "true");
+        EXPECT_THAT(course.events("play", voices), IsEmpty());
+        course.run("click con_btn_set_mc.main_btn\n tick 5");
+        EXPECT_EQ(course.get("loading_mc.visible"), "false");
+    }
+}
+
 TEST(Conversation, OnlyTheSpeakerMoves) {
     Course course;
     open(course);

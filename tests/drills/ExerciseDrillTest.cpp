@@ -124,6 +124,24 @@ TEST(Dictation, AMoveDuringTheEffectIsTheOnlyMove) {
     EXPECT_EQ(drill.page(), "2 / 4");
 }
 
+TEST(Dictation, InChineseAMoveTakesTheSentenceAwayBeforeTheNextOneIsHeard) {
+    Drill drill(dictation, {.lan = Language::chi});
+    for (const char* sound : {"/chi/2.mp3", "/chi/1.mp3"}) {
+        drill.rig.transport.inject(sound, {.delay = 1s});
+    }
+    drill.hear();
+    EXPECT_EQ(drill.sentence(), "你喜欢[__]吗？");
+    for (const auto& [button, page] : {std::pair{"next", "2 / 4"}, std::pair{"prev", "1 / 4"}}) {
+        SCOPED_TRACE(button);
+        drill.press(button);
+        drill.run("tick 10");
+        EXPECT_EQ(drill.page(), page);
+        EXPECT_EQ(drill.sentence(), "");
+        drill.hear();
+        EXPECT_NE(drill.sentence(), "");
+    }
+}
+
 TEST(Dictation, AsksWhatItCanOfOddData) {
     Drill drill(dictation);
     drill.useData(R"(<dictation><eng num="99">No brackets.</eng><eng_exam>only</eng_exam>

@@ -113,6 +113,35 @@ TEST(PatternDrill, TriesAnElementaryPictureInTwoFormatsAndGoesOnWithoutIt) {
     }
 }
 
+TEST(PatternDrill, ASentenceWhosePictureFailsShowsNoPictureOfAnother) {
+    for (const auto& [scene, pictures] :
+         {std::pair{practice, "/jpg/{}.jpg"}, std::pair{lines, "/jpg/1-{}."}}) {
+        SCOPED_TRACE(scene);
+        Drill drill(scene);
+        drill.rig.transport.inject(fmt::format(fmt::runtime(pictures), 2), {.fail = true});
+        const auto showsPicture = [&] {
+            return drill.get("mc.motion_set_mc.frame") == "2" &&
+                   drill.shell.clip.clip("mc.motion_set_mc.ibox_mc.loader_mc").numChildren() == 1;
+        };
+        drill.hear();
+        EXPECT_TRUE(showsPicture());
+        drill.press("next");
+        drill.hear();
+        EXPECT_FALSE(showsPicture());
+        // Its second play asks for the picture again.
+        drill.hear();
+        EXPECT_FALSE(showsPicture());
+        drill.press("next");
+        drill.hear();
+        EXPECT_TRUE(showsPicture());
+        // One that fails only at a further play is still the sentence's own.
+        drill.rig.transport.inject(fmt::format(fmt::runtime(pictures), 3), {.fail = true});
+        drill.hear();
+        EXPECT_TRUE(showsPicture());
+        EXPECT_EQ(numbersHeard(drill), "12233");
+    }
+}
+
 TEST(PatternDrill, APauseHoldsASoundAGapOrALoadForJustAsLongAsItLasts) {
     // The unscramble drill's plays come round in the same way, but it has no keys.
     for (const auto& [scene, pause] :
@@ -196,6 +225,54 @@ TEST(PatternDrill, ALanguageChangeInAPauseShowsAtOnceAndIsHeardFromTheNextPlay) 
     drill.run("key 13");
     drill.hear();
     EXPECT_THAT(drill.heard(), ElementsAre("eng/1.mp3", "eng/1.mp3", "chi/1.mp3"));
+}
+
+TEST(PatternDrill, TwoLinesOfEnglishStandALittleLowerAfterALanguageChangeUntilTheyAreHeard) {
+    Drill drill(practice);
+    const TextField& txt = drill.sentenceArea().text("txt");
+    drill.hear(5);
+    ASSERT_EQ(txt.numLines(), 2) << drill.sentence();
+    EXPECT_DOUBLE_EQ(txt.y(), -14.45);
+    const auto backToEnglish = [&] {
+        for (int change = 0; change < 4; ++change) drill.nextLanguage();
+    };
+
+    // Running, until the English sound has come.
+    drill.rig.transport.inject("/mp3/eng/", {.delay = 1s});
+    backToEnglish();
+    drill.run("tick 10");
+    EXPECT_DOUBLE_EQ(txt.y(), -10.45);
+    drill.hear();
+    EXPECT_DOUBLE_EQ(txt.y(), -14.45);
+
+    // In a pause, through the rest of the play that it holds, until the next play.
+    drill.press("stop");
+    backToEnglish();
+    drill.run("tick 60");
+    EXPECT_DOUBLE_EQ(txt.y(), -10.45);
+    drill.press("play");
+    drill.hear();
+    EXPECT_DOUBLE_EQ(txt.y(), -14.45);
+}
+
+TEST(PatternDrill, AChangeToChineseCoversItsBlocksAnewWhenTheirSoundArrives) {
+    Drill drill(practice, {.lan = Language::kor});
+    for (int number = 0; number < 4; ++number) {
+        drill.hear();
+        drill.press("next");
+    }
+    drill.rig.transport.inject("/mp3/chi/", {.delay = 1s});
+    std::set<bool> changed;
+    for (int change = 0; change < 6; ++change) {
+        drill.nextLanguage();
+        drill.run("tick 2");
+        const std::string atTheChange = drill.sentence();
+        EXPECT_TRUE(contains(atTheChange, "●")) << atTheChange;
+        drill.hear();
+        changed.insert(drill.sentence() != atTheChange);
+        for (int back = 0; back < 3; ++back) drill.nextLanguage();
+    }
+    EXPECT_TRUE(changed.contains(true));
 }
 
 TEST(PatternDrill, ASentenceWithoutASoundIsShownAndCanBeLeft) {

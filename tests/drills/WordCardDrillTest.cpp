@@ -187,6 +187,22 @@ TEST(WordCardDrill, AReviewMakesAPassForEachHalfMonthInTheChosenLanguage) {
     EXPECT_THAT(drill.events("play", "/mp3/eng/"), SizeIs(51));
 }
 
+TEST(WordCardDrill, EachPassBeginsWithoutTheLastWordOfThePassBefore) {
+    Drill drill("03_Story_Words", {.month = 4, .review = ReviewChoice::A}, {"orgMode=ACA"});
+    const std::string secondPass = "/3-34/02_Theme_Words/jpg/";
+    drill.rig.transport.inject(secondPass, {.delay = 1s});
+    ASSERT_TRUE(drill.rig.runUntil(
+        [&] {
+            return std::ranges::any_of(drill.rig.transport.requests, [&](const Request& request) {
+                return contains(request.address, secondPass);
+            });
+        },
+        5000));
+    EXPECT_EQ(wordOn(drill), "");
+    drill.hear();
+    EXPECT_EQ(wordOn(drill), "lemon");
+}
+
 TEST(WordCardDrill, LevelOneReviewsAllSixHalfMonthsInOneList) {
     Drill drill("14_Word", {.month = 4, .review = ReviewChoice::A}, {"orgMode=ACA"});
     drill.run("until Main 7");

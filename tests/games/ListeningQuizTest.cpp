@@ -100,8 +100,6 @@ TEST(ListeningQuiz, NoControlInAnyPhaseSkipsAWordOrAsksItTwice) {
          {std::pair{pictureQuiz, "grapes.jpg"}, std::pair{movieQuiz, "word_swf/grapes"}}) {
         for (const auto& control : controls) {
             for (const Phase phase : {picture, preWait, soundLoad, play, gap, question, feedback}) {
-                // A tablet covers the step while a word movie loads; only the bar stays above.
-                if (scene == movieQuiz && phase == picture) continue;
                 SCOPED_TRACE(
                     fmt::format("{}: {} in phase {}", scene, control.commands, int(phase)));
                 Quiz quiz({"orgMode=ACA"});

@@ -156,15 +156,24 @@ TEST(MatchingGame, ALanguageChangeStartsAfreshFromEveryPhase) {
     table.expectEndIn(30);
 }
 
-TEST(MatchingGame, WaitsForItsPicturesAndRefusesALanguageChangeMeanwhile) {
+TEST(MatchingGame, RefusesALanguageChangeWhileItsPicturesLoad) {
+    Table table({}, "grapes.jpg", {.delay = std::chrono::seconds(1)});
+    table.run("tick 10\n click mc.lan_btn_mc.eng_btn");
+    EXPECT_TRUE(table.shows("lan_btn_mc.eng_btn"));
+    table.awaitShuffle();
+    EXPECT_EQ(table.get("mc.card_txt_1.mc.eng_txt.text"), "apple");
+}
+
+TEST(MatchingGame, WaitsOnTheLoadingDisplayForAPictureThatFails) {
     Table table({}, "grapes.jpg", {.fail = true});
-    table.run("tick 300\n click mc.lan_btn_mc.eng_btn\n tick 20");
+    table.run("tick 300");
     EXPECT_THAT(table.tails("load", ".jpg"),
                 ElementsAre("apple.jpg ok", "banana.jpg ok", "grapes.jpg failed"));
-    EXPECT_TRUE(table.shows("lan_btn_mc.eng_btn"));
-    EXPECT_THAT(table.faceUp(), SizeIs(10));
-    table.run("click con_btn_set_mc.main_btn");
+    EXPECT_EQ(table.get("loading_mc.visible"), "true");
+    EXPECT_FALSE(table.rig.reach(table.shell.clip.child("mc.lan_btn_mc.eng_btn")));
+    table.run("click con_btn_set_mc.main_btn\n tick 5");
     EXPECT_EQ(table.shell.clip.currentScene(), mainScene);
+    EXPECT_EQ(table.get("loading_mc.visible"), "false");
 }
 
 TEST(MatchingGame, AShortListIsPlayedAndWordsThatReadAlikeArePairs) {

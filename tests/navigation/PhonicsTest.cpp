@@ -33,10 +33,10 @@ void chooseUnit(Course& course, int level, int unit) {
 }
 
 TEST(Phonics, UnitsPlayTheMoviesOfTheirMonthHalves) {
-    EXPECT_EQ(phonicsMovieName(1), "Phonics_3_12");
-    EXPECT_EQ(phonicsMovieName(2), "Phonics_3_34");
-    EXPECT_EQ(phonicsMovieName(21), "Phonics_1_12");
-    EXPECT_EQ(phonicsMovieName(24), "Phonics_2_34");
+    EXPECT_EQ(unitMovieName(1), "Phonics_3_12");
+    EXPECT_EQ(unitMovieName(2), "Phonics_3_34");
+    EXPECT_EQ(unitMovieName(21), "Phonics_1_12");
+    EXPECT_EQ(unitMovieName(24), "Phonics_2_34");
     EXPECT_THAT(phonicsWords("cat, bat,\nhat"), ElementsAre("cat", "bat", "hat"));
     EXPECT_THAT(phonicsWords("cat"), ElementsAre("cat"));
 

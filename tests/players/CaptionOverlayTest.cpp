@@ -1,5 +1,6 @@
 // The dark box behind a lesson movie's captions, and where the captions stand, as a learner sees
 // them through a whole song in each language.
+#include "OwnMovies.h"
 #include "Watch.h"
 #include "core/CaptionLayout.h"
 
@@ -102,6 +103,35 @@ TEST(CaptionOverlay, TwoLinesHavePlacesOfTheirOwnAndALongerCaptionRisesToStayOnT
         loaded(course);
         const Seen seen = watchTheBox(course, language, 1500);
         EXPECT_THAT(seen.lineCounts, testing::IsSupersetOf({1, 2, 3}));
+    }
+}
+
+TEST(CaptionOverlay, TextLeftInAMoviesCaptionsNeverShows) {
+    const char* const fields[] = {"caption_mc.text_mc.txt", "caption_mc_kor.kor_txt",
+                                  "caption_mc_chi.kor_txt", "caption_mc_vie.vie_txt",
+                                  "caption_mc_vie.kor_txt"};
+    for (const char* scene : {"15_Word_Chant", "17_Word_Play"}) {
+        for (const Language language : {Language::eng, Language::vie}) {
+            SCOPED_TRACE(fmt::format("{} in {}", scene, toString(language)));
+            Course course({"vieMode=VIE"});
+            course.rig.transport.inject("word_chant.movie",
+                                        {.reply = speakAlongLesson("", "Left over")});
+            LineWatch watch(course);
+            course.openStep({.lan = language}, scene);
+            loaded(course);
+            const Clip& movie = *lessonMovie(course);
+            // Its first line begins on frame 10.
+            while (watch.lines.empty()) {
+                for (const char* field : fields) EXPECT_EQ(movie.text(field).text(), "") << field;
+                if (const Node* box = movie.find("black_box")) {
+                    EXPECT_FALSE(box->visible());
+                }
+                ASSERT_LT(movie.currentFrame(), 20);
+                course.rig.tick();
+            }
+            EXPECT_FALSE(watch.lines[0].eng.empty());
+            EXPECT_NE(watch.lines[0].eng, "Left over");
+        }
     }
 }
 

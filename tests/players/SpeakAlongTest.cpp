@@ -3,10 +3,10 @@
 
 #include <map>
 
+#include "OwnMovies.h"
 #include "Watch.h"
+#include "core/CaptionLayout.h"
 #include "core/WeekData.h"
-#include "movie/Archive.h"
-#include "movie/Signature.h"
 #include "steps/speakalong/SpeakAlongReplay.h"
 
 namespace vovo {
@@ -227,19 +227,154 @@ TEST(SpeakAlong, APauseHoldsTheVideoItsSoundAndTheReadyCueUntilTheResume) {
     EXPECT_GT(course.rig.audio.loudness(), 0);
     EXPECT_GT(movie.clip("movie_mc").currentFrame(), frame);
     EXPECT_GT(cue.currentFrame(), cueFrame);
+}
 
-    // A replay cannot be paused.
-    const SpeakBox box(movie);
-    ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
-    course.run("tick 10\n key 13\n tick 5\n click con_btn_set_mc.stop_btn\n tick 5");
-    EXPECT_TRUE(video.isPlaying());
-    EXPECT_TRUE(box.showing());
-    // So the bar goes on offering a pause, and gives one once the replay is over.
-    EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
-    ASSERT_TRUE(course.rig.runUntil([&] { return !box.showing(); }, 2000));
-    course.run("tick 5\n click con_btn_set_mc.stop_btn\n tick 5");
-    EXPECT_FALSE(video.isPlaying());
-    EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+TEST(SpeakAlong, APressDuringAReplayChangesNothingAndTheNextPressPauses) {
+    // In the role play Enter flips the step's own flag, in the others it reads it.
+    for (const Player& player : players) {
+        Course course;
+        course.openStep({}, player.scene);
+        loaded(course);
+        Clip& movie = *lessonMovie(course);
+        const Clip& holder = movie.clip("movie_mc");
+        const SpeakBox box(movie);
+        const Clip& stars = movie.clip("star_effect_mc");
+        for (const char* press :
+             {"key 13", "click con_btn_set_mc.stop_btn", "key 13\n tick 3\n key 13"}) {
+            SCOPED_TRACE(fmt::format("{}: {}", player.scene, press));
+            ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
+            course.run(fmt::format("tick 10\n {}\n tick 5", press));
+            EXPECT_TRUE(box.showing());
+            EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
+
+            // Until the stars of the replay have gone, with their sound.
+            ASSERT_TRUE(course.rig.runUntil([&] { return !box.showing(); }, 2000));
+            ASSERT_TRUE(course.rig.runUntil([&] { return !stars.visible(); }, 100));
+            course.run("key 13\n tick 2");
+            const int frame = holder.currentFrame();
+            course.run("tick 30");
+            EXPECT_EQ(holder.currentFrame(), frame);
+            EXPECT_EQ(course.rig.audio.loudness(), 0);
+            EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+            course.run("key 13\n tick 5");
+            EXPECT_GT(holder.currentFrame(), frame);
+        }
+    }
+}
+
+TEST(SpeakAlong, EnterBeforeTheMovieHasComeLeavesTheFirstEnterAfterItAPause) {
+    using namespace std::chrono_literals;
+    for (const Player& player : players) {
+        SCOPED_TRACE(player.scene);
+        Course course;
+        course.rig.transport.inject(".movie", {.delay = 2s});
+        course.openStep({}, player.scene);
+        course.run("tick 5\n key 13\n tick 5");
+        ASSERT_EQ(lessonMovie(course), nullptr);
+        loaded(course);
+        course.run("tick 30");
+        Clip& movie = *lessonMovie(course);
+        const Clip& holder = movie.clip("movie_mc");
+        ASSERT_TRUE(holder.isPlaying());
+        ASSERT_FALSE(SpeakBox(movie).showing());
+
+        course.run("key 13\n tick 2");
+        const int frame = holder.currentFrame();
+        course.run("tick 30");
+        EXPECT_EQ(holder.currentFrame(), frame);
+        EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+        course.run("key 13\n tick 5");
+        EXPECT_GT(holder.currentFrame(), frame);
+    }
+}
+
+TEST(SpeakAlong, InChineseTheCaptionAndItsBoxStayBehindTheRowWhichLiesInTheSpeakBox) {
+    for (const Player& player : players) {
+        for (const Language lan : {Language::chi, Language::kor}) {
+            SCOPED_TRACE(fmt::format("{} in {}", player.scene, toString(lan)));
+            Course course;
+            course.openStep({.lan = lan}, player.scene);
+            loaded(course);
+            Clip& movie = *lessonMovie(course);
+            const SpeakBox box(movie);
+            ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
+            // Once the box has come in.
+            course.run("tick 12");
+            const Clip& step = course.shell.clip.clip("mc");
+            const Rect speakBox = movie.child("speak_set_mc.mc.speak_box_mc").stageBounds();
+            const Node& speaker_mc = step.child("speaker_mc");
+            EXPECT_NEAR(speaker_mc.toStage().map(Point{}).y, speakBox.center().y, 1);
+            const Rect speaker = speaker_mc.stageBounds();
+            EXPECT_LE(speaker.bottom(), 800);
+            EXPECT_LT(speaker.right(), speakBox.x);
+            const Node& black_box = movie.child("black_box");
+            if (lan == Language::kor) {
+                EXPECT_FALSE(movie.clip("caption_mc_kor").visible());
+                EXPECT_FALSE(black_box.visible());
+                EXPECT_FALSE(step.text("kor_txt").text().empty());
+                continue;
+            }
+            EXPECT_TRUE(movie.clip("caption_mc_chi").visible());
+            EXPECT_TRUE(black_box.visible());
+            EXPECT_EQ(black_box.y(), chi_black_box);
+            const Clip& row = step.clip("chi_loader_mc");
+            ASSERT_GT(row.numChildren(), 0);
+            for (const Node* block : row.children()) {
+                const Rect bounds = block->stageBounds();
+                EXPECT_GE(bounds.y, speakBox.y);
+                EXPECT_LE(bounds.bottom(), speakBox.bottom());
+            }
+        }
+    }
+}
+
+TEST(SpeakAlong, EachPlayerPlacesTheSpeakBoxStarsAndSpeakerItsOwnWayInEveryPass) {
+    struct Case {
+        const char* scene;
+        const char* symbol;
+        const char* movie;
+        /// In an academy's review of three months.
+        int passes;
+        double starsMove;
+        double speakerDrop;
+        double rowDrop;
+    };
+    const Case cases[] = {
+        {"04_Role_Play", "_07roleplay_2_647", "_st.movie", 12, 0, 0, 0},
+        {"13_Song_Play", "_13_Song_Play_mc_763", "story_song_st.movie", 3, -60, 0, 0},
+        {"17_Word_Play", "_16_Word_Play_mc_790", "word_chant.movie", 6, -60, 35, 50},
+    };
+    for (const auto& [scene, symbol, file, passes, starsMove, speakerDrop, rowDrop] : cases) {
+        SCOPED_TRACE(scene);
+        Course course({"orgMode=ACA"});
+        // Its parts all stand at the origin.
+        course.rig.transport.inject(file, {.reply = speakAlongLesson()});
+        course.openStep({.month = 4}, scene);
+        const std::unique_ptr<Clip> artwork = course.rig.stage.make(symbol);
+        const Clip& step = course.shell.clip.clip("mc");
+        int seen = 0;
+        for (const Clip* last = nullptr; seen < passes; ++seen) {
+            ASSERT_TRUE(course.rig.runUntil(
+                [&] { return lessonMovie(course) && lessonMovie(course) != last; }, 2000))
+                << "pass " << seen + 1;
+            last = lessonMovie(course);
+            const SpeakBox box(*lessonMovie(course));
+            ASSERT_TRUE(course.rig.runUntil([&] { return box.showing(); }, 2000));
+            const Clip& movie = *last;
+            EXPECT_DOUBLE_EQ(movie.child("speak_set_mc").y(), 638.9);
+            EXPECT_DOUBLE_EQ(movie.child("star_mc").y(), 699.7);
+            EXPECT_EQ(movie.child("star_e_mc").position(), (Point{starsMove, 19.85}));
+            EXPECT_EQ(movie.child("start_txt_move_mc").position(), (Point{starsMove, 26.55}));
+            EXPECT_DOUBLE_EQ(step.child("speaker_mc").y(),
+                             artwork->child("speaker_mc").y() + speakerDrop);
+            // A replay lifts the row by 20.
+            EXPECT_DOUBLE_EQ(step.child("chi_loader_mc").y(),
+                             artwork->child("chi_loader_mc").y() + rowDrop - 20);
+            EXPECT_DOUBLE_EQ(movie.child("caption_mc_chi").y(), 0) << "it keeps its place";
+        }
+        EXPECT_EQ(seen, passes);
+        course.run("until Main 6 20000");
+    }
 }
 
 TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
@@ -257,39 +392,12 @@ TEST(SpeakAlong, ALanguageChangeInALaterReviewPassStartsTheReviewAgain) {
     EXPECT_EQ(course.state.choiceLanBackUp, Language::kor);
 }
 
-/// A speak-along lesson of 60 frames and two sentences in "Scene 1", after a "Scene 2" of 40. The
-/// second has no word cues.
-Bytes lessonAfterAnotherScene() {
-    const std::string parts = R"(
-        <clip name='movie_mc' length='60'/>
-        <clip name='caption_mc' length='60'><clip name='text_mc'><text name='txt'/></clip></clip>
-        <clip name='caption_mc_kor' length='60'><text name='kor_txt'/></clip>
-        <clip name='caption_mc_vie' length='60'><text name='vie_txt'/></clip>
-        <clip name='caption_mc_chi' length='60'><text name='kor_txt'/><clip name='chi_loader_mc'/></clip>
-        <clip name='lan_btn_mc'/>
-        <clip name='speak_set_mc'><clip name='mc' length='10'>
-            <clip name='speak_box_mc'><rect w='800' h='100'/></clip>
-            <text name='down_txt' w='800' h='100'/><text name='up_txt' w='800' h='100'/>
-        </clip></clip>
-        <clip name='star_mc' length='20'/> <clip name='star_effect_mc' length='30'/>
-        <clip name='star_e_mc' length='30'/>
-        <clip name='start_txt_move_mc'><clip name='mc'><text name='star_txt'/></clip></clip>)";
-    const FileSet files{
-        {"movie.xml",
-         "<movie kind='speakAlong' root='main'>"
-         "<sentence first='10' last='20' words='11 15'/>"
-         "<sentence first='30' last='40'/></movie>"},
-        {"main.xml",
-         "<symbols><symbol name='main'><scene name='Scene 2' frames='40'/>"
-         "<scene name='Scene 1' frames='60'/>" +
-             parts + "</symbol></symbols>"},
-    };
-    return *sign(*zipFiles(files), *readFile(VOVO_KEY ".key"));
-}
-
 TEST(SpeakAlong, ItBeginsWithTheLessonWhateverTheMovieHasBeforeItAndRepeatsEverySentence) {
     Course course;
-    course.rig.transport.inject("_st.movie", {.reply = lessonAfterAnotherScene()});
+    course.rig.transport.inject(
+        "_st.movie",
+        {.reply = speakAlongLesson(
+             "<scene name='Scene 2' frames='40'/><scene name='Scene 1' frames='60'/>")});
     LineWatch watch(course);
     course.openStep({}, "04_Role_Play");
     loaded(course);

@@ -1,4 +1,5 @@
 // The video lesson players on the sample course, as a learner works them.
+#include "OwnMovies.h"
 #include "Watch.h"
 #include "core/WeekData.h"
 
@@ -184,6 +185,40 @@ TEST(VideoPlayer, APauseHoldsTheVideoAndItsSoundOnEveryDevice) {
         course.run("click con_btn_set_mc.play_btn\n tick 10");
         EXPECT_TRUE(video.isPlaying());
         EXPECT_GT(movie.clip("movie_mc").currentFrame(), frame);
+    }
+}
+
+TEST(VideoPlayer, EnterAndTheBarPauseAnOlderMovieAndResumeItAsTheirButtonSays) {
+    const std::pair<const char*, const char*> players[] = {
+        {"01_Theme_Song", "Musical_Song_st.movie"},
+        {"15_Word_Chant", "word_chant.movie"},
+        {"02_Musical_Story", "_st.movie"},
+    };
+    for (const auto& [scene, file] : players) {
+        Course course;
+        course.rig.transport.inject(file, {.reply = olderFormLesson()});
+        course.openStep({.lan = Language::kor}, scene);
+        loaded(course);
+        course.run("tick 30");
+        const Clip& track = lessonMovie(course)->clip("kor_mc");
+        ASSERT_TRUE(track.visible());
+        for (const char* pause : {"key 13", "click con_btn_set_mc.stop_btn"}) {
+            for (const char* resume : {"key 13", "click con_btn_set_mc.play_btn"}) {
+                SCOPED_TRACE(fmt::format("{}: {}, then {}", scene, pause, resume));
+                ASSERT_TRUE(track.isPlaying());
+                course.run(fmt::format("{}\n tick 2", pause));
+                const int frame = track.currentFrame();
+                course.run("tick 30");
+                EXPECT_EQ(track.currentFrame(), frame);
+                EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "true");
+                EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "false");
+
+                course.run(fmt::format("{}\n tick 10", resume));
+                EXPECT_GT(track.currentFrame(), frame);
+                EXPECT_EQ(course.get("con_btn_set_mc.stop_btn.visible"), "true");
+                EXPECT_EQ(course.get("con_btn_set_mc.play_btn.visible"), "false");
+            }
+        }
     }
 }
 

@@ -1,9 +1,14 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
+#include <sys/resource.h>
+
+#include <fmt/format.h>
+#include <chrono>
 
 #include <fstream>
 #include <pugixml.hpp>
 
+#include "RawConnection.h"
 #include "server/Server.h"
 
 namespace vovo {
@@ -198,6 +203,71 @@ TEST_F(ContentServerTest, StopsWithoutWaitingForAStalledDownload) {
                             });
     EXPECT_FALSE(result);
     EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(15));
+}
+
+// As one laptop could: heads that stop, one half a request line in, one before its end, a body that
+// stops, and replies that are not read. Each is still held, and goes on when its client does.
+TEST_F(ContentServerTest, AnswersAtOnceBesideAThousandClientsThatStall) {
+    constexpr int stalled = 1000;
+    rlimit descriptors{};
+    getrlimit(RLIMIT_NOFILE, &descriptors);
+    descriptors.rlim_cur = std::max<rlim_t>(descriptors.rlim_cur, 2 * stalled + 100);
+    descriptors.rlim_max = std::max(descriptors.rlim_max, descriptors.rlim_cur);
+    ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &descriptors), 0)
+        << "a client and the server need " << descriptors.rlim_cur << " descriptors";
+    std::string video(8 << 20, '\0');
+    for (size_t i = 0; i < video.size(); ++i) video[i] = static_cast<char>(i % 251);
+    write("contents_TOTAL/long.flv", video);
+    write("contents_TOTAL/a.txt", "text");
+
+    const std::string body = "--b\r\n" + std::string(1'000'000, 'x');
+    const struct {
+        std::string sent;
+        std::string rest;
+        /// None for the video.
+        const char* reply;
+    } kinds[] = {
+        {"GET /solution/php/login_vovo.php?id=de", "mo HTTP/1.1\r\n\r\n", "<status>OPEN"},
+        {"GET /solution/contents_TOTAL/a.txt HTTP/1.1\r\nHost: x\r\n", "\r\n", "\r\n\r\ntext"},
+        {fmt::format("POST /GorvexServer3Tier/GorvexAsr HTTP/1.1\r\nContent-Length: {}\r\n"
+                     "Content-Type: multipart/form-data; boundary=b\r\n\r\n{}",
+                     body.size(), body.substr(0, 5)),
+         body.substr(5), "400 Bad Request"},
+        {"GET /solution/contents_TOTAL/long.flv HTTP/1.1\r\n\r\n", "", nullptr},
+    };
+    std::vector<RawConnection> clients;
+    for (int i = 0; i < stalled; ++i) {
+        const auto& kind = kinds[i % std::size(kinds)];
+        clients.emplace_back(server.address(), kind.reply ? 0 : 4096);
+        ASSERT_TRUE(clients.back().send(kind.sent));
+    }
+
+    httplib::Client client(server.address());
+    client.set_connection_timeout(std::chrono::seconds(1));
+    client.set_read_timeout(std::chrono::seconds(1));
+    const auto begun = std::chrono::steady_clock::now();
+    const auto login = client.Get("/solution/php/login_vovo.php?id=demo");
+    const auto file = client.Get("/solution/contents_TOTAL/a.txt");
+    const auto upload =
+        client.Post("/GorvexServer3Tier/GorvexAsr",
+                    "--b\r\nContent-Disposition: form-data; name=\"CID\"\r\n\r\nvovo\r\n--b--",
+                    "multipart/form-data; boundary=b");
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    ASSERT_TRUE(login && file && upload);
+    EXPECT_EQ(child(*login, "status"), "OPEN");
+    EXPECT_EQ(file->body, "text");
+    EXPECT_THAT(upload->body, HasSubstr("no SENTENCE"));
+
+    for (size_t i = 0; i < std::size(kinds); ++i) {
+        const RawConnection& stalledClient = clients[clients.size() - std::size(kinds) + i];
+        ASSERT_TRUE(stalledClient.send(kinds[i].rest)) << kinds[i].sent;
+        const std::string reply = stalledClient.read();
+        if (kinds[i].reply) {
+            EXPECT_THAT(reply, HasSubstr(kinds[i].reply)) << kinds[i].sent;
+        } else {
+            EXPECT_TRUE(reply.ends_with("\r\n\r\n" + video)) << reply.size();
+        }
+    }
 }
 
 }  // namespace

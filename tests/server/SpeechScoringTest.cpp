@@ -7,6 +7,7 @@
 #include <pugixml.hpp>
 #include <random>
 
+#include "RawConnection.h"
 #include "server/Server.h"
 #include "sound/Speech.h"
 
@@ -203,6 +204,22 @@ TEST_F(SpeechScoringTest, RefusesABadRequestWithItsReason) {
         EXPECT_EQ(reply.status, expected.status) << expected.reason;
         EXPECT_THAT(reply.body, testing::HasSubstr(expected.reason));
     }
+}
+
+// With the names of the headers in small letters, as HTTP allows.
+TEST_F(SpeechScoringTest, TellsAClientThatAsksWhetherToSendItsBodyToGoOn) {
+    const std::string body = Upload{.audio = wave(Audio::silence(0.1))}.body();
+    const RawConnection client(server.address());
+    ASSERT_TRUE(
+        client.send(fmt::format("POST {} HTTP/1.1\r\nexpect: 100-continue\r\ncontent-length: {}\r\n"
+                                "Content-Type: multipart/form-data; boundary={}\r\n\r\n",
+                                services[0].path, body.size(), boundary)));
+    EXPECT_EQ(client.read("\r\n\r\n"), "HTTP/1.1 100 Continue\r\n\r\n");
+    ASSERT_TRUE(client.send(body));
+    const std::string reply = client.read();
+    EXPECT_TRUE(reply.starts_with("HTTP/1.1 200 OK\r\n")) << reply;
+    EXPECT_THAT(reply, testing::HasSubstr("<score>0</score>"));
+    EXPECT_THAT(reply, testing::Not(testing::HasSubstr("100 Continue")));
 }
 
 TEST_F(SpeechScoringTest, AClassOfThirtyEachGetTheirOwnAnswer) {

@@ -6,6 +6,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::Pair;
+using testing::SizeIs;
 
 constexpr auto sentenceField = "motion_set_mc.text_mc.split_loader_mc.txt";
 constexpr auto starField = "start_txt_move_mc.mc.star_txt";
@@ -120,12 +121,18 @@ TEST(JuniorRolePlay, FallsBackToThePngAndLaterToThePicturesItHasSeen) {
     EXPECT_GT(child.step().child("motion_set_mc.ibox_mc.loader_mc").stageBounds().width, 100);
 }
 
-TEST(JuniorRolePlay, WaitsOnAPageWhoseSoundIsMissing) {
-    SpeakingCourse child(rolePlayScene);
-    child.rig.transport.inject("/2.mp3", {.fail = true});
-    child.rig.tick(400);
-    EXPECT_EQ(child.page(), "2 / 4");
-    EXPECT_EQ(child.text(sentenceField), "");
+TEST(JuniorRolePlay, WaitsOnTheLoadingDisplayOnAPageWhoseSoundOrPictureIsMissing) {
+    for (const char* missing : {"/2.mp3", "/jpg/1-2."}) {
+        SCOPED_TRACE(missing);
+        SpeakingCourse child(rolePlayScene);
+        child.rig.transport.inject(missing, {.fail = true});
+        child.rig.tick(400);
+        EXPECT_THAT(child.events("play"), SizeIs(1));
+        EXPECT_EQ(child.get("loading_mc.visible"), "true");
+        EXPECT_FALSE(child.canClick("lan_btn_mc.eng_btn"));
+        child.run("click con_btn_set_mc.main_btn\ntick 10");
+        EXPECT_EQ(child.get("loading_mc.visible"), "false");
+    }
 }
 
 }  // namespace

@@ -33,6 +33,10 @@ void fumble(RandomHand& hand, SpeakingCourse& child) {
     if (hand.random.below(4) == 0) child.rig.audio.hear(hum(hand.random.below(60) + 1));
 }
 
+bool waitsForGood(SpeakingCourse& child) {
+    return child.get("loading_mc.visible") == "true";
+}
+
 /// Ends what the hand began, and asks for the native sound again.
 bool canStillListen(RandomHand& hand, SpeakingCourse& child) {
     for (const char* stop : {"recordStop_btn", "my_voice_stop_btn", "totalPlayStop_btn"}) {
@@ -43,11 +47,16 @@ bool canStillListen(RandomHand& hand, SpeakingCourse& child) {
             hand.clickIfThere(fmt::format("mc.{}", toggle));
         }
     }
-    // The elementary role play lets its listening pass run out first, and one that lost a
-    // picture is begun again by a change of language.
-    for (int tries = 0; tries < 2; ++tries) {
-        if (child.rig.runUntil([&] { return hand.reaches("mc.native_btn"); }, 3000)) break;
-        hand.pressLanguageButton();
+    // The elementary role play lets its listening pass run out first. One that lost a file
+    // waits on the loading display, and the child leaves by the control bar and comes back.
+    const auto ready = [&] { return hand.reaches("mc.native_btn"); };
+    if (!child.rig.runUntil([&] { return ready() || waitsForGood(child); }, 3000)) return false;
+    if (waitsForGood(child)) {
+        for (const char* move : {"prev", "next"}) {
+            child.run(fmt::format("click con_btn_set_mc.{}_btn", move));
+            child.skipTitle();
+        }
+        if (!child.rig.runUntil(ready, 3000)) return false;
     }
     child.forgetEvents();
     hand.clickIfThere("mc.native_btn");

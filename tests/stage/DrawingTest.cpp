@@ -259,6 +259,49 @@ TEST_F(Drawing, WhatGrowsOrShrinksIsDrawnAtItsOwnSizeOnceItStops) {
     EXPECT_EQ(rig.renderer.drawChanges(screen), 0);
 }
 
+/// The dark regions inside a white letter on black: its counters, as in "e", "a" or "o".
+int holesIn(const Picture& picture, int width, int height) {
+    std::vector<char> seen(static_cast<std::size_t>(width * height), 0);
+    const auto dark = [&](int x, int y) { return (picture.rgbAt(x, y) & 0xFF) < 128; };
+    // Each dark region is filled from its first pixel; the one that touches the edge is outside.
+    int holes = 0;
+    for (int start = 0; start < width * height; ++start) {
+        if (seen[static_cast<std::size_t>(start)] || !dark(start % width, start / width)) continue;
+        bool outside = false;
+        std::vector<int> todo{start};
+        seen[static_cast<std::size_t>(start)] = 1;
+        while (!todo.empty()) {
+            const int at = todo.back();
+            todo.pop_back();
+            const int x = at % width;
+            const int y = at / width;
+            outside = outside || x == 0 || y == 0 || x == width - 1 || y == height - 1;
+            for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                const int nx = x + dx;
+                const int ny = y + dy;
+                if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                const auto next = static_cast<std::size_t>(ny * width + nx);
+                if (seen[next] || !dark(nx, ny)) continue;
+                seen[next] = 1;
+                todo.push_back(ny * width + nx);
+            }
+        }
+        holes += outside ? 0 : 1;
+    }
+    return holes;
+}
+
+// A letter whose outline is made of strokes that cross, as many of the reading face's are, is
+// filled where they cross.
+TEST_F(Drawing, LettersHaveTheirOwnCountersAndNoOthers) {
+    TextField& text = field(R"(w="400" h="300" size="200" font="reading")");
+    for (const auto& [letters, holes] : std::map<std::string, int>{
+             {"e", 1}, {"k", 0}, {"y", 0}, {"a", 1}, {"B", 2}, {"ế", 1}, {"ự", 0}, {"g", 1}}) {
+        text.setText(letters);
+        EXPECT_EQ(holesIn(rig.renderer.snapshot(), 400, 300), holes) << letters;
+    }
+}
+
 TEST_F(Drawing, AFocusedFieldShowsItsCaretWhereTheNextLetterGoes) {
     TextField& text = field(R"(size="60" w="600" h="80" editable="true")");
     text.setText("ab");

@@ -2,56 +2,71 @@
 
 #include <fmt/format.h>
 
-#include <condition_variable>
-#include <deque>
 #include <stdexcept>
-#include <vector>
+#include <string_view>
+#include <utility>
 
 #include "server/MultipartStream.h"
 
 namespace vovo {
 namespace {
 
-// A connection keeps its thread while it waits for a slow client or for the recogniser.
-constexpr size_t mostThreads = 256;
-constexpr time_t patienceSeconds = 30;
+// A reply's body that the library would write at once goes out in parts of this size, each made
+// when the client has taken the one before.
+constexpr size_t partSize = 64 * 1024;
 
-/// A thread pool that grows with demand, so that a server nobody calls costs nothing to start.
-class GrowingPool : public httplib::TaskQueue {
+// Set while a worker answers, for the reply to be handed over in parts.
+thread_local Exchange* answering = nullptr;
+
+/// The connection as the library sees it: the request as it arrived, and a reply that goes out
+/// once it is made.
+class HeldStream : public ForwardingStream {
 public:
-    void enqueue(std::function<void()> job) override {
-        const std::lock_guard lock(mutex);
-        jobs.push_back(std::move(job));
-        if (jobs.size() > idle && threads.size() < mostThreads) {
-            threads.emplace_back([this](const std::stop_token& stop) { work(stop); });
-        }
-        arrived.notify_one();
-    }
+    HeldStream(httplib::Stream& connection, Exchange& exchange)
+        : ForwardingStream(connection), exchange(exchange), unread(exchange.request) {}
 
-    void shutdown() override { threads.clear(); }
+    ssize_t read(char* bytes, size_t size) override {
+        const size_t count = unread.copy(bytes, size);
+        unread.remove_prefix(count);
+        return static_cast<ssize_t>(count);
+    }
+    ssize_t write(const char* bytes, size_t size) override {
+        exchange.reply.append(bytes, size);
+        return static_cast<ssize_t>(size);
+    }
+    bool is_readable() const override { return !unread.empty(); }
+    bool is_writable() const override { return true; }
 
 private:
-    void work(const std::stop_token& stop) {
-        std::unique_lock lock(mutex);
-        while (true) {
-            ++idle;
-            const bool hasJob = arrived.wait(lock, stop, [this] { return !jobs.empty(); });
-            --idle;
-            if (!hasJob) return;
-            const auto job = std::move(jobs.front());
-            jobs.pop_front();
-            lock.unlock();
-            job();
-            lock.lock();
-        }
-    }
-
-    std::mutex mutex;
-    std::condition_variable_any arrived;
-    std::deque<std::function<void()>> jobs;
-    size_t idle = 0;
-    std::vector<std::jthread> threads;
+    Exchange& exchange;
+    std::string_view unread;
 };
+
+/// Takes the body's provider from a reply that the library is about to write, so that each part
+/// is made only when the client has room for it.
+void sendInParts(httplib::Response& response, Exchange& exchange) {
+    if (!response.content_provider_ || response.content_length_ == 0 ||
+        response.is_chunked_content_provider_ || response.content_provider_resource_releaser_) {
+        return;
+    }
+    exchange.nextPart = [provider = std::exchange(response.content_provider_, nullptr),
+                         length = response.content_length_,
+                         offset = size_t{0}](std::string& reply) mutable {
+        const size_t before = offset;
+        httplib::DataSink sink;
+        sink.write = [&](const char* bytes, size_t size) {
+            reply.append(bytes, size);
+            offset += size;
+            return true;
+        };
+        sink.is_writable = [] { return true; };
+        sink.done = [] {};
+        if (!provider(offset, std::min(partSize, length - offset), sink) || offset == before) {
+            return Exchange::Part::failed;
+        }
+        return offset < length ? Exchange::Part::more : Exchange::Part::last;
+    };
+}
 
 void switchOffLibraryExtras(httplib::Request& request) {
     // The library does not hold a range to the length of the content; sendFile does.
@@ -68,8 +83,6 @@ void refuse(httplib::Response& response, int status, const std::string& reason) 
 }
 
 HttpListener::HttpListener() {
-    new_task_queue = [] { return new GrowingPool; };
-    set_tcp_nodelay(true);
     set_payload_max_length(0);
     // The library's default, SO_REUSEPORT, would let a second server share the port unnoticed.
     set_socket_options([](socket_t socket) {
@@ -86,6 +99,10 @@ HttpListener::HttpListener() {
             return HandlerResponse::Handled;
         }
         return HandlerResponse::Unhandled;
+    });
+    set_post_routing_handler([this](const httplib::Request& request, httplib::Response& response) {
+        if (watcher) watcher(request, response);
+        if (answering && request.method != "HEAD") sendInParts(response, *answering);
     });
     set_error_handler(Handler([](const httplib::Request&, httplib::Response& response) {
         if (!response.body.empty()) return;
@@ -108,14 +125,10 @@ HttpListener::HttpListener() {
 }
 
 HttpListener::~HttpListener() {
-    if (!acceptor.joinable()) return;
-    {
-        const std::lock_guard lock(connectionsMutex);
-        stopping = true;
-        for (const socket_t connection : connections) ::shutdown(connection, SHUT_RDWR);
+    loop.reset();
+    if (svr_sock_ != INVALID_SOCKET) {
+        httplib::detail::close_socket(svr_sock_.exchange(INVALID_SOCKET));
     }
-    stop();
-    acceptor.join();
 }
 
 int HttpListener::start(const std::string& host, int port) {
@@ -126,39 +139,34 @@ int HttpListener::start(const std::string& host, int port) {
     }
     // The library is built with room for five waiting connections; a sixth would stall a second.
     ::listen(svr_sock_, SOMAXCONN);
-    acceptor = std::thread([this] { listen_after_bind(); });
-    // Until then, stop() would do nothing.
-    while (!is_running() && svr_sock_ != INVALID_SOCKET) std::this_thread::yield();
+    loop = std::make_unique<ConnectionLoop>(svr_sock_, payload_max_length_,
+                                            [this](Exchange& exchange) { answer(exchange); });
     return bound;
 }
 
-// One request to a connection: an idle one would tie up a thread, and the proxy that faces a real
-// network keeps its own alive.
-bool HttpListener::process_and_close_socket(socket_t connection) {
-    const auto answer = [this](httplib::Stream& socketStream) {
-        MultipartStream stream(socketStream);
-        bool closed = false;
-        return process_request(stream, true, closed, [&](httplib::Request& request) {
-            switchOffLibraryExtras(request);
-            stream.expectBodyOf(request);
+void HttpListener::watch(Handler watcher) {
+    this->watcher = std::move(watcher);
+}
+
+// One request to a connection: an idle one would hold a descriptor, and the proxy that faces a
+// real network keeps its own alive.
+void HttpListener::answer(Exchange& exchange) {
+    // The library's own connection is asked only for the addresses of its two ends.
+    httplib::detail::process_client_socket(
+        exchange.socket, 0, 0, 0, 0, [&](httplib::Stream& connection) {
+            HeldStream held(connection, exchange);
+            MultipartStream stream(held);
+            bool closed = false;
+            answering = &exchange;
+            process_request(stream, true, closed, [&](httplib::Request& request) {
+                switchOffLibraryExtras(request);
+                // The loop has told the client to go on, and has the body.
+                if (exchange.continued) request.headers.erase("Expect");
+                stream.expectBodyOf(request);
+            });
+            answering = nullptr;
+            return true;
         });
-    };
-    const bool answered =
-        admit(connection) && httplib::detail::process_client_socket(connection, patienceSeconds, 0,
-                                                                    patienceSeconds, 0, answer);
-    dismiss(connection);
-    return answered;
-}
-
-bool HttpListener::admit(socket_t connection) {
-    const std::lock_guard lock(connectionsMutex);
-    return !stopping && connections.insert(connection).second;
-}
-
-void HttpListener::dismiss(socket_t connection) {
-    const std::lock_guard lock(connectionsMutex);
-    connections.erase(connection);
-    httplib::detail::close_socket(connection);
 }
 
 }  // namespace vovo

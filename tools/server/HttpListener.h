@@ -1,12 +1,13 @@
-// cpp-httplib's server, fit for a whole class that connects at once and quick to start and stop.
+// cpp-httplib's server, fit for a whole class that connects at once, for clients that stall, and
+// quick to start and stop.
 #pragma once
 
 #include <httplib.h>
 
-#include <mutex>
-#include <set>
+#include <memory>
 #include <string>
-#include <thread>
+
+#include "server/ConnectionLoop.h"
 
 namespace vovo {
 
@@ -22,15 +23,14 @@ public:
     /// Returns the port once requests are being taken. Throws std::runtime_error if it cannot bind.
     int start(const std::string& host, int port);
 
-private:
-    bool process_and_close_socket(socket_t connection) override;
-    bool admit(socket_t connection);
-    void dismiss(socket_t connection);
+    /// Shows `watcher` each request and its reply, before the reply leaves.
+    void watch(Handler watcher);
 
-    std::mutex connectionsMutex;
-    std::set<socket_t> connections;
-    bool stopping = false;
-    std::thread acceptor;
+private:
+    void answer(Exchange& exchange);
+
+    Handler watcher;
+    std::unique_ptr<ConnectionLoop> loop;
 };
 
 }  // namespace vovo

@@ -39,7 +39,7 @@ Server::Server(const ServerOptions& options) : parts(std::make_unique<Parts>(opt
     parts->content.addRoutes(parts->listener);
     parts->scoring.addRoutes(parts->listener);
     if (options.keepRequests) {
-        parts->listener.set_post_routing_handler(
+        parts->listener.watch(
             [&kept = *parts](const httplib::Request& request, httplib::Response& response) {
                 const std::lock_guard lock(kept.requestsMutex);
                 kept.requests.push_back(describe(request, response));

@@ -18,8 +18,11 @@ CaptionOverlay::CaptionOverlay(LessonMovie& movie, Options options)
 
     for (const Language language : {Language::chi, Language::kor, Language::eng, Language::vie}) {
         Clip& caption = captions.clipOf(language);
-        caption.setY(language == Language::vie ? options.caption_mc_vie_y.value_or(caption.y())
-                                               : captionLayout[language].caption_mc_y);
+        const std::optional<double> y = language == Language::vie ? options.caption_mc_vie_y
+                                        : language == Language::chi
+                                            ? options.caption_mc_chi_y
+                                            : captionLayout[language].caption_mc_y;
+        if (y) caption.setY(*y);
         caption.raise();
         wiring += caption.on("setStartFnEvent_" + std::string(toString(language)),
                              [this] { FsBoxPosiotion(); });

@@ -15,8 +15,9 @@ public:
         bool captionState = true;
         bool boxInEnglish = true;
         bool englishLeading = true;
-        /// Without it the Vietnamese caption stays where the movie has it.
+        /// Without them the Vietnamese and the Chinese caption stay where the movie has them.
         std::optional<double> caption_mc_vie_y = captionLayout.vie.caption_mc_y;
+        std::optional<double> caption_mc_chi_y = captionLayout.chi.caption_mc_y;
         /// A speak-along player builds the Chinese row itself, in this holder.
         const Clip* ownChineseRow = nullptr;
     };

@@ -10,7 +10,7 @@ void PictureBox::load(const std::string& address, Settled settled) {
     loading = shell.stage.load.picture(
         address, [this, settled = std::move(settled)](const Result<Picture>& picture) {
             cancel();
-            picture ? show(*picture) : holder.removeChildren();
+            picture ? show(*picture) : clear();
             settled(bool(picture));
         });
 }
@@ -21,21 +21,22 @@ void PictureBox::load(const Word& word, Settled settled) {
 }
 
 void PictureBox::loadMovie(const std::string& path, Settled settled) {
-    showsLoadingDisplay = true;
-    if (shell.state.isTablet()) shell.loading_mc.show();
+    const bool counted = progress == MovieProgress::onLoadingDisplay;
+    showsLoadingDisplay = counted;
+    if (counted && shell.state.isTablet()) shell.loading_mc.show();
     loading = shell.movies.load(
         path, {MovieKind::word},
         [this, settled = std::move(settled)](const Result<MovieFile>& movie) {
             cancel();
-            holder.removeChildren();
+            clear();
             if (movie) WordMovie::showIn(holder, *movie);
             settled(bool(movie));
         },
-        shell.loading_mc.Floading());
+        counted ? shell.loading_mc.Floading() : Loader::Progress{});
 }
 
 void PictureBox::show(const Picture& picture) {
-    holder.removeChildren();
+    clear();
     const Rect frame = size_mc.bounds();
     holder.add(std::make_unique<Bitmap>(shell.stage, picture, frame.width, frame.height))
         .setPosition({frame.x - holder.x(), frame.y - holder.y()});

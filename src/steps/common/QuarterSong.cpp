@@ -41,8 +41,8 @@ const Programme quarterSong{beginWithAnimation, describeSong, goOnToDance};
 std::string_view QuarterFolderRule(int choiceMonth, bool review) {
     constexpr std::array folders{"Month_3_4_5_Song", "Month_6_7_8_Song", "Month_9_10_11_Song",
                                  "Month_12_1_2_Song"};
-    const int monthsSinceMarch = (choiceMonth + 9) % 12;
-    return folders.at((monthsSinceMarch / 3 + (review ? 3 : 0)) % folders.size());
+    const int quarter = (menuMonthOf(choiceMonth) - 1) / 3;
+    return folders.at((quarter + (review ? 3 : 0)) % folders.size());
 }
 
 }  // namespace vovo

@@ -1,4 +1,5 @@
-// The last frames of a step: going back for a further pass, and handing back to the shell.
+// The last frames of a step: going back for a further pass, and handing back to the shell; and a
+// step that cannot go on.
 #pragma once
 
 #include "core/MainShell.h"
@@ -7,9 +8,9 @@ namespace vovo {
 
 /// On `frame`, a review month with passes left raises `reviewNum` and plays from `passFrame` again.
 inline Handle repeatForReview(MainShell& shell, Clip& step, int frame, int passFrame,
-                              int& reviewNum) {
-    return step.onFrame(frame, [&shell, &step, passFrame, &reviewNum] {
-        if (reviewNum >= passCount(shell.state, ReviewRotation::sixPass)) return;
+                              int& reviewNum, ReviewRotation form = ReviewRotation::sixPass) {
+    return step.onFrame(frame, [&shell, &step, passFrame, &reviewNum, form] {
+        if (reviewNum >= passCount(shell.state, form)) return;
         ++reviewNum;
         step.gotoAndPlay(passFrame);
     });
@@ -20,6 +21,13 @@ inline Handle endOnLastFrame(MainShell& shell, Clip& step) {
         step.stop();
         shell.clip.play();
     });
+}
+
+/// A load failed that the step cannot do without and has nothing in place of: it waits for good,
+/// and says so with the shell's loading display rather than a still page whose buttons do nothing.
+/// The control bar stays above it, and leaving the step takes it away.
+inline void waitOnLoadingDisplay(MainShell& shell) {
+    shell.loading_mc.show();
 }
 
 }  // namespace vovo

@@ -10,6 +10,9 @@ constexpr int sceneFrame = 3;
 constexpr int waitingFrame = 13;
 constexpr int reviewFrame = 30;
 constexpr double conversationFrameRate = 50;
+// Frame 21, on the way out, would set 30 frames a second again. The scene has set them as it
+// ended, the only way on from the waiting frame, and nothing after it changes the rate, so that
+// frame has no script.
 
 }  // namespace
 

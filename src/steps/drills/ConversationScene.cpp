@@ -2,6 +2,7 @@
 
 #include "core/ContentPaths.h"
 #include "stage/Bitmap.h"
+#include "steps/common/StepEnd.h"
 
 namespace vovo {
 namespace {
@@ -44,9 +45,11 @@ ConversationScene::ConversationScene(MainShell& shell, Clip& clip, const LessonS
       gap(clip) {
     shell.stage.load.textDecoding = TextDecoding::systemCodePage;
     if (over) return;
+    // Neither the library's address nor the names in it are shown while it loads: they would tell
+    // a developer what came, and a child nothing. A failure has its line on standard error.
     loading = shell.movies.load(contentRoot(shell.state) + "/etc/conversation/character",
                                 {MovieKind::characterLibrary}, [this](Result<MovieFile> file) {
-                                    if (!file) return;
+                                    if (!file) return waitOnLoadingDisplay(this->shell);
                                     characters.emplace(std::move(*file));
                                     loadBackground();
                                 });
@@ -57,7 +60,7 @@ void ConversationScene::loadBackground() {
     loading = shell.stage.load.picture(
         fmt::format("{}/etc/conversation/bg/{}.jpg", contentRoot(shell.state), dialogue.bgNum),
         [this](const Result<Picture>& picture) {
-            if (!picture) return;
+            if (!picture) return waitOnLoadingDisplay(shell);
             shell.loading_mc.hide();
             ani_mc.clip("bg_img_loader")
                 .add(std::make_unique<Bitmap>(shell.stage, *picture, 1920, 1080));

@@ -13,6 +13,7 @@ public:
     /// `choices` is the right one, "/" and the wrong one.
     void Fquestion(std::string_view sentence, std::string_view choices, Language language) override;
     void withdraw() override;
+    void clear() override { text.clear(); }
 
 private:
     void showEnglish(std::string_view sentence);

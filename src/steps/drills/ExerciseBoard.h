@@ -17,6 +17,8 @@ public:
                            Language language) = 0;
     /// It takes no answer until the next question.
     virtual void withdraw() = 0;
+    /// Nothing of the sentence stays in its area.
+    virtual void clear() = 0;
 
     /// Once for a question at most; true if the answer is right.
     Signal<bool> answered;

@@ -101,6 +101,8 @@ void ExerciseDrill::skip(int by) {
     if (nowNum + by < 0 || nowNum + by >= std::ssize(exercises)) return;
     nowNum += by;
     by > 0 ? controls.winStar() : controls.restStars();
+    // A row of blocks under the new page number would read as the new sentence.
+    if (nowLan == Language::chi) board->clear();
     Fnext();
 }
 

@@ -13,6 +13,8 @@ constexpr int reviewFrame = 17;
 
 constexpr std::size_t mostPatterns = 8;
 constexpr double tallestEnglish = 190;
+/// Where two lines of English stand after a change of language, a little below their first place.
+constexpr double changedTwoLineY = -10.45;
 constexpr double smallestFontSize = 12;
 
 SentenceLayout layoutOf(const PatternVariant& variant) {
@@ -98,7 +100,9 @@ void PatternDrill::FloadSound() {
     counter.show(nowNum + 1, sentences.size());
     controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool) {
         canMove = true;
-        if (!textChangedBlanked) FtextShowMotion();
+        // A sentence that is up keeps its covered words, but each play puts it back in its place:
+        // the place that a change of language gave it lasts until the new language is heard.
+        textChangedBlanked ? placeEnglish() : FtextShowMotion();
         picture.showBox();
         controls.cycle.play();
     });
@@ -124,6 +128,11 @@ void PatternDrill::fitEnglish() {
         fontSize = std::max(fontSize - 1, smallestFontSize);
         txt.setSize(fontSize);
     }
+    placeEnglish();
+}
+
+void PatternDrill::placeEnglish() {
+    if (nowLan != Language::eng || variant.elementary) return;
     // Two lines have a place of their own; any other number is centred on that of one.
     txt.setVerticalAlign(txt.numLines() == 2 ? Align::start : Align::center);
     text.FcheckNumLines(Language::eng);
@@ -174,6 +183,11 @@ bool PatternDrill::Fmp3StopAndPlay() {
 void PatternDrill::Fchoieclan() {
     if (sentences.empty()) return;
     FtextShowMotion();
+    if (nowLan == Language::eng && !variant.elementary && txt.numLines() == 2) {
+        txt.setY(changedTwoLineY);
+    }
+    // Chinese is covered afresh once more when its sound comes, and keeps that from then on.
+    if (nowLan == Language::chi) textChangedBlanked = false;
     if (controls.cycle.isPaused() || sentenceDone) return;
 
     picture.bounce();

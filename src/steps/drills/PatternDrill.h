@@ -65,6 +65,7 @@ private:
     void FloadSound();
     void FtextShowMotion();
     void fitEnglish();
+    void placeEnglish();
     void finishSentence();
 
     MainShell& shell;

@@ -12,7 +12,9 @@ public:
 
     /// "/" separates the sentence's pieces.
     void Fquestion(std::string_view sentence, std::string_view choices, Language language) override;
+    /// Takes the sentence and the tiles away too.
     void withdraw() override;
+    void clear() override { text.clear(); }
 
 private:
     struct Tile {

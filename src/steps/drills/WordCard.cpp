@@ -1,5 +1,7 @@
 #include "steps/drills/WordCard.h"
 
+#include "stage/TextField.h"
+
 namespace vovo {
 namespace {
 
@@ -15,7 +17,8 @@ WordCard::WordCard(MainShell& shell, Clip& clip, bool animated)
       text_chi_mc(animated ? clip.clip("text_chi_mc") : text_mc),
       text(text_mc.clip("mc")),
       chineseText(text_chi_mc.clip("mc")),
-      picture(shell, ibox_mc.clip("loader_mc"), ibox_mc.child("size_mc")) {}
+      picture(shell, ibox_mc.clip("loader_mc"), ibox_mc.child("size_mc"),
+              PictureBox::MovieProgress::onLoadingDisplay) {}
 
 void WordCard::showText(const Word& word, Language language) {
     const bool chinese = language == Language::chi;
@@ -23,6 +26,10 @@ void WordCard::showText(const Word& word, Language language) {
     (chinese ? text_mc : text_chi_mc).hide();
     (chinese ? text_chi_mc : text_mc).show();
     if (!animated) text_mc.gotoAndStop(1);
+}
+
+void WordCard::emptyEnglish() {
+    text_chi_mc.clip("mc").text("txt").setText("");
 }
 
 void WordCard::animateText(int stage, Language language) {

@@ -13,6 +13,8 @@ public:
     WordCard(MainShell& shell, Clip& clip, bool animated);
 
     void showText(const Word& word, Language language);
+    /// Of the plain fields only the English one, which a pass empties before its first card.
+    void emptyEnglish();
     /// The word is being said in that stage, from 1.
     void animateText(int stage, Language language);
     void bouncePicture() { ibox_mc.gotoAndPlay(2); }

@@ -52,6 +52,7 @@ WordCardDrill::WordCardDrill(MainShell& shell, Clip& clip, const WordDrillVarian
 }
 
 void WordCardDrill::startPass() {
+    word_set_mc.emptyEnglish();
     nowLan = shell.state.phonicsState ? Language::eng : shell.state.choiceLan;
     lan_btn_mc.show(nowLan);
 }

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "steps/common/Shuffle.h"
+#include "steps/common/StepEnd.h"
 
 namespace vovo {
 namespace {
@@ -79,7 +80,8 @@ void MatchingGame::FloadImg(std::size_t index) {
         return timer.start([this] { FgameStart(); });
     }
     pictures[index].load(words[index], [this, index](bool loaded) {
-        if (loaded) FloadImg(index + 1);
+        // Without all of its pictures there is no game to play.
+        loaded ? FloadImg(index + 1) : waitOnLoadingDisplay(shell);
     });
 }
 
@@ -153,6 +155,9 @@ void MatchingGame::turnBack() {
     }
 }
 
+// The game's end is a second after the last pair, with every sound stopped, and that pair's praise
+// is its celebration: a congratulation of four seconds, with a cheer at its end, would be cut off
+// after its first second, so the game has none.
 void MatchingGame::end() {
     FremoveEvent();
     shell.clip.play();

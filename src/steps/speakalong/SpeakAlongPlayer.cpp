@@ -19,6 +19,12 @@ SpeakAlongPlayer::SpeakAlongPlayer(MainShell& shell, Clip& clip, const SpeakAlon
     lan_btn_mc.clip.setVisible(state.captionState);
     lan_btn_mc.show(nowLan);
     clip.child("icon_mc").setVisible(state.captionState && !state.isTablet());
+    // Once for the step, whose passes share them: moved again with each pass's movie, they would
+    // sink off the screen in a review.
+    Clip& speaker_mc = clip.clip("speaker_mc");
+    speaker_mc.setY(speaker_mc.y() + variant.speakerDrop);
+    Clip& chi_loader_mc = clip.clip("chi_loader_mc");
+    chi_loader_mc.setY(chi_loader_mc.y() + variant.chineseRowDrop);
 
     wiring += host.speakStart.connect([this](LessonMovie& movie) { FspeakStart(movie); });
 }
@@ -36,16 +42,25 @@ void SpeakAlongPlayer::FspeakStart(LessonMovie& movie) {
     movie.clip.attach<CaptionOverlay>(
         movie, CaptionOverlay::Options{.boxInEnglish = false,
                                        .caption_mc_vie_y = variant.caption_mc_vie_y,
+                                       .caption_mc_chi_y = std::nullopt,
                                        .ownChineseRow = &clip.clip("chi_loader_mc")});
-    replay = &movie.clip.attach<SpeakAlongReplay>(movie, clip, e_mc, variant.replayStart);
+    replay = &movie.clip.attach<SpeakAlongReplay>(movie, clip, e_mc, variant.replayStart,
+                                                  variant.layout);
 }
 
 void SpeakAlongPlayer::setPlaying(bool play) {
     LessonMovie* movie = host.movieMc();
-    if (!movie) return;
-    // A replay is never paused, and the control bar, which has turned its button already, must
-    // not go on offering to resume: its next press would pause instead.
-    if (replay && replay->running()) return shell.moviePlayingChanged(true);
+    // Neither a movie that has not come nor a replay is paused. The role play's Enter key has
+    // flipped `playIng`, and the control bar has turned its button already: both must go on
+    // saying that it plays, or their next press would resume instead of pausing.
+    if (!movie) {
+        playIng = true;
+        return;
+    }
+    if (replay && replay->running()) {
+        playIng = true;
+        return shell.moviePlayingChanged(true);
+    }
     playIng = play;
     shell.moviePlayingChanged(play);
     e_mc.clip.setHeld(!play);

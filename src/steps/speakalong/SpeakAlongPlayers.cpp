@@ -24,6 +24,7 @@ constexpr SpeakAlongVariant songPlay{
                .waitingFrame = 11},
     .host = {.mode = PlainRootMode, .showsLoading = withFullVariant, .speakAlong = true},
     .restartLabel = "roleRestart3",
+    .layout = {.movesStarsLeft = true},
 };
 constexpr SpeakAlongVariant wordPlay{
     .symbol = "_16_Word_Play_mc_790",
@@ -34,6 +35,10 @@ constexpr SpeakAlongVariant wordPlay{
     .restartLabel = "restart4",
     .replayStart = SpeakAlongReplay::Start::afterReadyCue,
     .caption_mc_vie_y = captionLayout.vie.caption_mc_y - 20,
+    // It would also put the movie's language button at y 12.95, but that is hidden for good.
+    .layout = {.movesStarsLeft = true},
+    .speakerDrop = 35,
+    .chineseRowDrop = 50,
 };
 
 }  // namespace

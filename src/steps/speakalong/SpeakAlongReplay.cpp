@@ -19,7 +19,8 @@ std::size_t wordsSpoken(std::span<const int> cues, int frameNum) {
     return reached > 0 && cues[reached - 1] > 0 ? reached : 0;
 }
 
-SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc, Start start)
+SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc, Start start,
+                                   const Layout& layout)
     : movie(movie),
       captions(*movie.captions),
       parts(*movie.speakAlong),
@@ -31,7 +32,7 @@ SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_m
       vie_txt(step.text("vie_txt")),
       chineseRowY(chi_loader_mc.y()),
       readyFrame(start == Start::withReadyCue ? 3 : e_mc.clip.totalFrames()) {
-    arrangeParts();
+    arrangeParts(layout);
     wiring += movie.clip.on("repeatTimeStartEvent", [this] {
         if (!running()) FrepeatTimeStart();
     });
@@ -42,13 +43,15 @@ SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_m
     wiring += parts.stars.star_e_mc.on("complete", [this] { parts.star_effect_mc.hide(); });
 }
 
-void SpeakAlongReplay::arrangeParts() {
-    for (Clip* part : {&parts.speak_set_mc, &parts.star_effect_mc}) part->raise();
-    parts.speak_set_mc.setY(638.9);
+void SpeakAlongReplay::arrangeParts(const Layout& layout) {
+    for (Clip* part : {&parts.speak_set_mc, &parts.star_mc, &parts.star_effect_mc}) part->raise();
+    parts.speak_set_mc.setY(layout.speak_set_mc_y);
+    parts.star_mc.setY(layout.star_mc_y);
     MovieStars& stars = parts.stars;
-    stars.star_e_mc.setY(19.85);
-    stars.start_txt_move_mc.setY(26.55);
-    stars.moveLeft();
+    stars.star_e_mc.setY(layout.star_e_mc_y);
+    stars.start_txt_move_mc.setY(layout.start_txt_move_mc_y);
+    // Once for each movie, which is new in every pass.
+    if (layout.movesStarsLeft) stars.moveLeft();
     stars.star_e_mc.show();
     stars.start_txt_move_mc.show();
 }
@@ -76,7 +79,9 @@ void SpeakAlongReplay::FrepeatTimeStart() {
     parts.speak_entrance_mc.gotoAndPlay(2);
     speaker_mc.show();
     movie.rewindSentence();
-    captions.clipOf(nowLan).hide();
+    // The Chinese caption stays, with the box behind the row; the others give way to the step's
+    // own line.
+    if (nowLan != Language::chi) captions.clipOf(nowLan).hide();
     showSentence();
     e_mc.play();
     ticking = movie.clip.onEnterFrame([this] { FwaitFrameEvent(); });

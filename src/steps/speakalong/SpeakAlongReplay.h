@@ -19,14 +19,26 @@ class SpeakAlongReplay {
 public:
     enum class Start { withReadyCue, afterReadyCue };
 
+    /// Where a player puts the movie's speak box and stars. These are the role play's, which the
+    /// lesson movies are drawn for, and the other players keep.
+    struct Layout {
+        double speak_set_mc_y = 638.9;
+        double star_mc_y = 699.7;
+        double star_e_mc_y = 19.85;
+        double start_txt_move_mc_y = 26.55;
+        /// The movie has its star burst and counter 60 to the right of where they are to stand.
+        bool movesStarsLeft = false;
+    };
+
     /// `step` holds the speaker, the Chinese row, and the Korean and Vietnamese lines.
-    SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc, Start start);
+    SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_mc, Start start,
+                     const Layout& layout);
 
     /// The speak box is showing.
     bool running() const { return parts.speak_set_mc.visible(); }
 
 private:
-    void arrangeParts();
+    void arrangeParts(const Layout& layout);
     void FchiEvent();
     void FremoveChiEvent();
     void FrepeatTimeStart();

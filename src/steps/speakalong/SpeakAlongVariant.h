@@ -21,6 +21,10 @@ struct SpeakAlongVariant {
     bool needsLines = false;
     SpeakAlongReplay::Start replayStart = SpeakAlongReplay::Start::withReadyCue;
     double caption_mc_vie_y = captionLayout.vie.caption_mc_y;
+    SpeakAlongReplay::Layout layout{};
+    /// How far below the places that its artwork gives them the speaker and the Chinese row stand.
+    double speakerDrop = 0;
+    double chineseRowDrop = 0;
 };
 
 }  // namespace vovo

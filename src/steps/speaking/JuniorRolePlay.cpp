@@ -82,7 +82,7 @@ void JuniorRolePlay::FwordImg() {
     const std::span addresses(page().picture);
     picture.FwordImg(cached ? addresses.first(1) : addresses,
                      [this, cached, silent = pass == Pass::none](const Result<Picture>& loaded) {
-                         if (!loaded && !cached) return;
+                         if (!loaded && !cached) return waitOnLoadingDisplay(shell);
                          if (!loaded) picture.show(imgAry.at(nowNum));
                          if (!cached) imgAry.insert_or_assign(nowNum, *loaded);
                          if (!silent) FloadSound();
@@ -93,7 +93,10 @@ void JuniorRolePlay::FloadSound() {
     page_mc.show(nowNum + 1, pages.size());
     cycle.FloadSound(page().sound[nowLan], [this](bool loaded) {
         if (pass != Pass::listening) return showText();
-        if (!loaded) return text.clear();
+        if (!loaded) {
+            text.clear();
+            return waitOnLoadingDisplay(shell);
+        }
         showText();
         cycle.play();
     });

@@ -56,19 +56,15 @@ void VideoLessonPlayer::FremoveEvent() {
     clip.stop();
 }
 
+// An older movie is paused too, track and all, as the control bar pauses it: otherwise Enter would
+// turn the bar's button to "paused" while the movie played on.
 void VideoLessonPlayer::setPlaying(bool play) {
-    LessonMovie* movie = host.movieMc();
-    if (!movie || (movie->isOlderForm() && !variant.pausesOlderForm)) return;
-    play ? movie->resume() : movie->pause();
+    if (LessonMovie* movie = host.movieMc()) play ? movie->resume() : movie->pause();
 }
 
 std::optional<bool> VideoLessonPlayer::languageTrackPlaying() const {
     const LessonMovie* movie = host.movieMc();
     return movie && movie->isOlderForm() ? host.playing() : std::nullopt;
-}
-
-void VideoLessonPlayer::setLanguageTrackPlaying(bool play) {
-    if (LessonMovie* movie = host.movieMc()) play ? movie->resume() : movie->pause();
 }
 
 void VideoLessonPlayer::jumpSentences(int by) {

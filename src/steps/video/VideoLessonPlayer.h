@@ -15,7 +15,7 @@ public:
     void Fstop() override { setPlaying(false); }
     void Fplay() override { setPlaying(true); }
     std::optional<bool> languageTrackPlaying() const override;
-    void setLanguageTrackPlaying(bool play) override;
+    void setLanguageTrackPlaying(bool play) override { setPlaying(play); }
     void FchangeLan() override { lan_btn_mc.press(nowLan); }
     void FchangeToKor() override { lan_btn_mc.Feng(); }
     void FchangeToChi() override { lan_btn_mc.Fkor(); }

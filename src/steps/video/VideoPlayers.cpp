@@ -1,6 +1,7 @@
 #include "steps/video/VideoPlayers.h"
 
 #include "steps/video/IntroStep.h"
+#include "steps/video/PhonicsStep.h"
 #include "steps/video/VideoLessonPlayer.h"
 
 namespace vovo {
@@ -38,7 +39,6 @@ constexpr VideoVariant musicalStory{
              .enlargesVideo = true},
     .captions = {.englishLeading = false},
     .sentenceButtons = true,
-    .pausesOlderForm = true,
 };
 
 // Sing and Dance.
@@ -91,6 +91,7 @@ StepCatalog videoPlayers() {
         {"01_Theme_Song", stepKind<VideoLessonPlayer>(themeSong)},
         {"02_Musical_Story", stepKind<VideoLessonPlayer>(musicalStory)},
         {"05_Story_Song", stepKind<VideoLessonPlayer>(storySong)},
+        {"06_Phonics", stepKind<PhonicsStep>()},
         {"10_Sing_And_Dance", stepKind<VideoLessonPlayer>(singAndDance)},
         {"11_Story_Song", stepKind<VideoLessonPlayer>(level1StorySong)},
         {"12_Story_Chant", stepKind<VideoLessonPlayer>(chantAndDance)},

@@ -1,4 +1,4 @@
-// The intro and the video lesson players, by scene.
+// The steps that play a movie: the intro, the phonics step and the video lesson players, by scene.
 #pragma once
 
 #include "core/LessonStep.h"

@@ -14,8 +14,6 @@ struct VideoVariant {
     /// The animation is enlarged a little; the dance is not.
     bool level234Scale = false;
     bool sentenceButtons = false;
-    /// `Fstop` and `Fplay` act on an older movie too. Otherwise only the control bar pauses one.
-    bool pausesOlderForm = false;
 };
 
 }  // namespace vovo

@@ -29,9 +29,13 @@ Bytes lessonMovie(MovieDraft draft, const Lesson& lesson, Variant variant,
                            lesson.kind == LessonKind::wordChant ? "nested_holder" : "holder", name,
                            lesson.timing.frames, file);
     };
+    // The song and word chant players move the stars 60 to the left; the role play leaves them.
+    const bool starsMove =
+        lesson.kind == LessonKind::storySong || lesson.kind == LessonKind::wordChant;
     const std::string root =
-        fmt::format("  <lesson name=\"main\" last=\"{}\">\n{}{}  </lesson>\n", lesson.timing.frames,
-                    holder("movie_mc", lesson.video), holder("movie_mc2", lesson.secondVideo));
+        fmt::format("  <lesson name=\"main\" last=\"{}\" starsX=\"{}\">\n{}{}  </lesson>\n",
+                    lesson.timing.frames, starsMove ? 156 : 96, holder("movie_mc", lesson.video),
+                    holder("movie_mc2", lesson.secondVideo));
 
     std::string table;
     for (const auto& [first, last, words] : lesson.timing.lines) {

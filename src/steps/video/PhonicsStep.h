@@ -22,17 +22,13 @@ public:
 
 private:
     void loadPass();
-    void FloadComplete(const MovieFile& file);
+    void FloadComplete();
     void passEnded();
-    void unload();
 
     MainShell& shell;
     Clip& clip;
-    Clip& movie_loader_mc;
     int reviewNum = 1;
-    PhonicsMovie* movieMc = nullptr;
-    Handle loading;
-    Handle completing;
+    PhonicsMovieSlot loader;
     Handles wiring;
 };
 
