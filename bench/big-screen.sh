@@ -2,6 +2,8 @@
 # source this: how long its busiest screens take to make a frame, and how far a caption stands
 # from its sound after five minutes of a story while every core is kept busy. It appends rows to
 # the file $rows, as "WHAT|OURS|UNIT|TARGET", and explains them on standard error.
+# Frame times go to $frame_rows, as "WHAT|FRAMES|MEDIAN|P99|TARGET". Each is taken over at least a
+# hundred frames, so that no one slow frame decides its row.
 # Uses bin, content, cache, work and pids of window-bench, and the helpers of session.sh.
 
 big=1920x1080
@@ -46,7 +48,7 @@ walk() {
     see "$1-steps" 560 650 "$5" "$6" "$7"
 }
 
-# A stretch of the frame log: measured WHAT FROM, at its end.
+# A stretch of the frame log: measured WHAT FROM, at its end. Stretches of one name make one row.
 measured() { echo "$1|$2|$EPOCHREALTIME" >>"$work/stretches"; }
 
 # play WHAT X Y NAME X Y R G B: opens the step at the first X, Y, waits for the colour at the
@@ -145,20 +147,25 @@ onsets() {
             for (i = 1; i <= NF; i++) if ($i == "silence_end:") printf "%.4f\n", start + $(i + 1) }'
 }
 
-# The row of one stretch of the frame log: the 99th percentile of the frames that drew anything,
-# against a quarter of the period of the frame rate that the stage mostly had.
+# The row of the stretches of the frame log with one name: how many frames drew anything, their
+# median and their 99th percentile, against a quarter of the period of the frame rate that the
+# stage mostly had (half of it on fewer than eight cores, as a classroom machine may have).
 frame_row() {
-    local what=$1 from=$2 to=$3
-    awk -v from="$from" -v to="$to" '$1 >= from && $1 <= to && $4 == 1 { print $2, $3 }' "$work/frames" |
-        sort -n | awk -v what="$what" '
+    local what=$1
+    awk -F'|' -v what="$what" '$1 == what { print $2, $3 }' "$work/stretches" |
+        awk 'FNR == NR { from[++n] = $1; to[n] = $2; next }
+             $4 == 1 { for (i = 1; i <= n; i++) if ($1 >= from[i] && $1 <= to[i]) { print $2, $3; next } }' \
+            - "$work/frames" |
+        sort -n | awk -v what="$what" -v cores="$(nproc)" '
             { took[NR] = $1; rates[$2]++ }
             END {
                 if (NR == 0) { print what " drew nothing" > "/dev/stderr"; exit 1 }
                 for (r in rates) if (rates[r] > most) { most = rates[r]; rate = r }
                 at = int(NR * 0.99 + 0.99); if (at > NR) at = NR
-                printf "frame time p99, %s|%.1f|ms|under %.1f ms\n", what, took[at], 250 / rate
-                printf "window-bench: %s: %d frames at %s a second, median %.1f ms, slowest %.1f ms\n",
-                    what, NR, rate, took[int((NR + 1) / 2)], took[NR] > "/dev/stderr" }' >>"$rows"
+                printf "%s|%d|%.1f|%.1f|under %.1f ms\n", what, NR, took[int((NR + 1) / 2)], took[at],
+                    (cores >= 8 ? 250 : 500) / rate
+                printf "window-bench: %s: %d frames at %s a second, slowest %.1f ms\n",
+                    what, NR, rate, took[NR] > "/dev/stderr" }' >>"$frame_rows"
 }
 
 # record SECONDS NAME: films the caption's line and records the speaker, both on the wall clock.
@@ -255,9 +262,11 @@ measure_big_screen() {
     # The pause button of the control bar shows once it plays.
     play "a story-and-play song" 243 518 big-song 285 39 255 111 97
 
+    from=$EPOCHREALTIME
     tap 47 38
     see big-level-menu-again 160 250 255 226 223
     walk big-elementary 197 560 433 255 111 97
+    measured "menu transitions" "$from"
     from=$EPOCHREALTIME
     tap 507 290
     sleep 13
@@ -267,17 +276,24 @@ measure_big_screen() {
     see big-home 160 250 255 226 223
     tap 307 725
     sleep 2
+    # Each page turn draws one frame: through the nine pages and back, again and again.
     from=$EPOCHREALTIME
-    for _ in 1 2 3 4; do
-        tap 1231 454
-        sleep 1.2
+    for _ in $(seq 7); do
+        for button in 1231 47; do
+            for _ in $(seq 8); do
+                tap "$button" 454
+                sleep 0.3
+            done
+        done
     done
     measured "collection pages of thumbnails" "$from"
 
     # The five-minute story, with one busy loop per core beside it, at the same priority.
+    from=$EPOCHREALTIME
     tap 57 132
     see big-level-menu-last 160 250 255 226 223
     walk big-week-2 506 310 614 155 123 232
+    measured "menu transitions" "$from"
     local busy=()
     for _ in $(seq "$(nproc)"); do
         { while :; do :; done; } &
@@ -300,7 +316,9 @@ measure_big_screen() {
     tap 1231 38
     wait "$app" || fail "the course exited with $?: $(tail -n 3 "$work/big.log")"
 
-    while IFS='|' read -r what from to; do frame_row "$what" "$from" "$to"; done <"$work/stretches"
+    cut -d '|' -f 1 "$work/stretches" | awk '!seen[$0]++' | while read -r what; do
+        frame_row "$what"
+    done
     caption_row "caption against sound at the start, cores busy" start 0 "-"
     # The story's second 0 on the wall clock is that of its first tone, less the tone's second.
     local counted

@@ -139,6 +139,8 @@ struct SessionState {
 
     /// Which kind of item is playing.
     StorageState storageState{};
+    /// An item started and was not left by the control bar: on the way back from it, auto-play
+    /// starts the next one.
     bool storageIng = false;
     bool storageAutoPlay = false;
     int nowStorageIdx = 1;

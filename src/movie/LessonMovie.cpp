@@ -58,13 +58,15 @@ void LessonMovie::useHolder(Holder holder) {
         other->hide();
     }
     use(*wanted);
-    auto* player = wanted->find<VideoPlayer>("flv_mc");
-    if (!player) player = wanted->find<VideoPlayer>("movie_mc.flv_mc");
-    video = player ? Ref(*player) : Ref<VideoPlayer>();
 }
 
 void LessonMovie::use(Clip& holder) {
     inUse = &holder;
+    // A track of the older form has its video as a holder has, and the one it leaves falls silent.
+    auto* player = holder.find<VideoPlayer>("flv_mc");
+    if (!player) player = holder.find<VideoPlayer>("movie_mc.flv_mc");
+    if (video && video.get() != player) video->stop();
+    video = player ? Ref(*player) : Ref<VideoPlayer>();
     holder.show();
     for (Clip* timeline : timelines()) {
         if (timeline != &clip) timeline->gotoAndStop(1);

@@ -42,6 +42,10 @@ LevelMenu::LevelMenu(MainShell& shell, ControlBar& bar, Memory& memory, const Co
     setUpCoursePanel();
     wirePanels();
     FsetTitleLan();
+    // On the remote's device the highlight shows where the arrows and Enter stand. On the first
+    // entry that is Korean and level 1. A later entry keeps the focus of the visit before, so
+    // highlighting Korean and level 1 again would let Enter choose a level that is not the one
+    // shown: the kept focus is highlighted instead.
     if (!state.isTablet()) FallReset();
     showPanelsForReturn();
     if (state.phonicsState) {
@@ -174,6 +178,9 @@ void LevelMenu::openPhonics() {
 
 void LevelMenu::openCollection(StorageState part) {
     state.rootFolader = state.rootFolader_ori;
+    // Auto-play goes on from an item that has ended only on the way back from it: a list that the
+    // learner opens waits for a choice.
+    state.storageIng = false;
     // It would cover the list's title; the language button brings it back after the list.
     popup.hide();
     choice_step_mc.hide();

@@ -76,19 +76,28 @@ void PhonicsPack::FloadDirEnd(const std::string& listing) {
             shell.configuration.contentServer, skipped.size(), skipped.front());
     }
     phonicsFolderAry = std::move(entries);
-    bookLoadNum = 0;
+    // The count is the listing's: an entry that is not fetched counts as done at once.
+    skippedNum = static_cast<int>(skipped.size());
+    bookLoadNum = skippedNum;
     downloading = true;
-    total_bar.setScale(0, 1);
+    total_bar.setScale(share(), 1);
     phonics_loading_mc.show();
     FloadFile();
 }
 
-void PhonicsPack::FloadFile() {
-    const int entries = static_cast<int>(phonicsFolderAry.size());
-    total_per_txt.setText(fmt::format("{} / {}", bookLoadNum, entries));
-    if (bookLoadNum >= entries) return stop();
+int PhonicsPack::entryCount() const {
+    return skippedNum + static_cast<int>(phonicsFolderAry.size());
+}
 
-    const std::string& entry = phonicsFolderAry[bookLoadNum];
+double PhonicsPack::share() const {
+    return entryCount() == 0 ? 1 : static_cast<double>(bookLoadNum) / entryCount();
+}
+
+void PhonicsPack::FloadFile() {
+    total_per_txt.setText(fmt::format("{} / {}", bookLoadNum, entryCount()));
+    if (bookLoadNum >= entryCount()) return stop();
+
+    const std::string& entry = phonicsFolderAry[bookLoadNum - skippedNum];
     retired = std::move(downloader);
     downloader = std::make_unique<FileDownloader>(shell.stage.load);
     downloader->Init("", fmt::format("{}fscommand/{}", sharedStorage, entry));
@@ -114,9 +123,8 @@ void PhonicsPack::progressHanlder(LoadProgress progress) {
 
 void PhonicsPack::FdownComplete() {
     ++bookLoadNum;
-    const auto entries = static_cast<double>(phonicsFolderAry.size());
-    total_bar.setScale(bookLoadNum / entries, 1);
-    if (bookLoadNum == std::ssize(phonicsFolderAry)) return stop();
+    total_bar.setScale(share(), 1);
+    if (bookLoadNum == entryCount()) return stop();
     FloadFile();
 }
 

@@ -36,6 +36,10 @@ private:
     void FloadFile();
     void FdownComplete();
     void progressHanlder(LoadProgress progress);
+    /// The entries of the listing, those that are skipped included.
+    int entryCount() const;
+    /// How much of the pack is done, from 0 to 1.
+    double share() const;
     /// Nothing more is fetched, and the display goes.
     void stop();
 
@@ -46,7 +50,9 @@ private:
     TextField& total_per_txt;
     TextField& file_per_txt;
     TextField& url_txt;
+    /// The entries that are fetched.
     std::vector<std::string> phonicsFolderAry;
+    int skippedNum = 0;
     int bookLoadNum = 0;
     Handle checking;
     Handle listing;

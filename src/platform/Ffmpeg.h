@@ -24,6 +24,8 @@ struct Free {
     void operator()(AVFormatContext* format) const { avformat_close_input(&format); }
     void operator()(SwrContext* resampler) const { swr_free(&resampler); }
     void operator()(SwsContext* scaler) const { sws_freeContext(scaler); }
+    /// The pool goes once the last of its buffers is given back.
+    void operator()(AVBufferPool* pool) const { av_buffer_pool_uninit(&pool); }
     void operator()(AVIOContext* io) const {
         av_freep(&io->buffer);
         avio_context_free(&io);

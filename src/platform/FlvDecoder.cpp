@@ -7,9 +7,14 @@
 
 #include "platform/Ffmpeg.h"
 
+extern "C" {
+#include <libavutil/imgutils.h>
+}
+
 namespace vovo {
 namespace {
 
+using ffmpeg::Free;
 using ffmpeg::Owned;
 
 /// Pictures arrive out of order and between the sound, so the newest stretch is incomplete.
@@ -215,9 +220,10 @@ public:
             shown = std::move(ahead);
         }
         if (!shown || (!ahead && !reader.finished)) return std::nullopt;
-        return VideoPicture{
-            convert(*shown, size, smooth), timeOf(*shown) - rounding,
-            ahead ? timeOf(*ahead) - rounding / 2 : std::numeric_limits<double>::infinity()};
+        return VideoPicture{.frame = frameOf(*shown, size, smooth),
+                            .from = timeOf(*shown) - rounding,
+                            .until = ahead ? timeOf(*ahead) - rounding / 2
+                                           : std::numeric_limits<double>::infinity()};
     }
 
 private:
@@ -259,48 +265,46 @@ private:
         return frame;
     }
 
-    Picture convert(const AVFrame& frame, PixelSize size, bool smooth) {
-        // The scaler takes five times as long over an odd number of pixels.
+    VideoFrame frameOf(const AVFrame& frame, PixelSize size, bool smooth) {
+        // The scalers take five times as long over an odd number of pixels.
         size = {size.width + size.width % 2, size.height + size.height % 2};
-        const AVFrame* source = &frame;
-        if (frame.width != size.width || frame.height != size.height) {
-            source = resize(frame, size, smooth);
-            if (!source) return {};
+        VideoFrame made;
+        if (frame.width == size.width && frame.height == size.height) {
+            made.frame.reset(av_frame_clone(&frame), Free{});
+        } else if (Owned<AVFrame> resized = resize(frame, size, smooth)) {
+            made.frame.reset(resized.release(), Free{});
         }
-        colours.reset(sws_getCachedContext(
-            colours.release(), size.width, size.height, static_cast<AVPixelFormat>(source->format),
-            size.width, size.height, AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr));
-        if (!colours) return {};
-        // The scaler writes whole vectors, past the end of a row.
-        const int stride = FFALIGN(size.width + 16, 16) * 4;
-        auto* pixels = static_cast<std::uint8_t*>(av_malloc(std::size_t(stride) * size.height));
-        if (!pixels) return {};
-        const std::array<std::uint8_t*, 4> planes{pixels};
-        const std::array<int, 4> strides{stride};
-        sws_scale(colours.get(), source->data, source->linesize, 0, size.height, planes.data(),
-                  strides.data());
-        return Picture(
-            QImage(pixels, size.width, size.height, stride, QImage::Format_RGB32, av_free, pixels));
+        return made;
     }
 
     /// Scaling YUV, and then only converting it, takes a fifth less than doing both at once.
-    const AVFrame* resize(const AVFrame& frame, PixelSize size, bool smooth) {
-        if (!resized || resized->width != size.width || resized->height != size.height) {
-            resized.reset(av_frame_alloc());
-            if (!resized) return nullptr;
-            resized->width = size.width;
-            resized->height = size.height;
-            resized->format = AV_PIX_FMT_YUV420P;
-            if (av_frame_get_buffer(resized.get(), 0) < 0) return resized.reset(), nullptr;
+    Owned<AVFrame> resize(const AVFrame& frame, PixelSize size, bool smooth) {
+        constexpr auto format = AV_PIX_FMT_YUV420P;
+        // Rows start on whole vectors, and the scaler may write one past the last.
+        constexpr int alignment = 64;
+        const int bytes = av_image_get_buffer_size(format, size.width, size.height, alignment);
+        if (bytes < 0) return nullptr;
+        if (!framePool || pooledSize != size) {
+            framePool.reset(av_buffer_pool_init(bytes + alignment, nullptr));
+            pooledSize = size;
         }
+        Owned<AVFrame> resized(av_frame_alloc());
+        if (!resized || !framePool) return nullptr;
+        resized->buf[0] = av_buffer_pool_get(framePool.get());
+        if (!resized->buf[0]) return nullptr;
+        resized->width = size.width;
+        resized->height = size.height;
+        resized->format = format;
+        av_image_fill_arrays(resized->data, resized->linesize, resized->buf[0]->data, format,
+                             size.width, size.height, alignment);
         resizer.reset(sws_getCachedContext(
             resizer.release(), frame.width, frame.height, static_cast<AVPixelFormat>(frame.format),
-            size.width, size.height, AV_PIX_FMT_YUV420P, smooth ? SWS_FAST_BILINEAR : SWS_POINT,
-            nullptr, nullptr, nullptr));
+            size.width, size.height, format, smooth ? SWS_FAST_BILINEAR : SWS_POINT, nullptr,
+            nullptr, nullptr));
         if (!resizer) return nullptr;
         sws_scale(resizer.get(), frame.data, frame.linesize, 0, frame.height, resized->data,
                   resized->linesize);
-        return resized.get();
+        return resized;
     }
 
     const Reader& reader;
@@ -311,14 +315,58 @@ private:
     Owned<AVFrame> shown;
     Owned<AVFrame> ahead;
     Owned<SwsContext> resizer;
-    Owned<AVFrame> resized;
-    Owned<SwsContext> colours;
+    /// A frame's memory goes back to the pool when it is let go, for the next: fresh memory
+    /// would be touched page by page.
+    Owned<AVBufferPool> framePool;
+    PixelSize pooledSize;
 };
+
+struct VideoColours::State {
+    Owned<SwsContext> converter;
+    /// A picture's pixels go back to the pool when it is let go, for the next.
+    Owned<AVBufferPool> pixelPool;
+    std::size_t pooledBytes = 0;
+};
+
+VideoColours::VideoColours() : state(std::make_unique<State>()) {}
+
+VideoColours::~VideoColours() = default;
+
+Picture VideoColours::of(const VideoFrame& video) {
+    if (!video.frame) return {};
+    const AVFrame& frame = *video.frame;
+    state->converter.reset(
+        sws_getCachedContext(state->converter.release(), frame.width, frame.height,
+                             static_cast<AVPixelFormat>(frame.format), frame.width, frame.height,
+                             AV_PIX_FMT_RGB32, SWS_POINT, nullptr, nullptr, nullptr));
+    if (!state->converter) return {};
+    // The converter writes whole vectors, past the end of a row.
+    const int stride = FFALIGN(frame.width + 16, 16) * 4;
+    const std::size_t bytes = std::size_t(stride) * frame.height;
+    if (!state->pixelPool || state->pooledBytes != bytes) {
+        state->pixelPool.reset(av_buffer_pool_init(bytes, nullptr));
+        state->pooledBytes = bytes;
+    }
+    AVBufferRef* pixels = state->pixelPool ? av_buffer_pool_get(state->pixelPool.get()) : nullptr;
+    if (!pixels) return {};
+    const std::array<std::uint8_t*, 4> planes{pixels->data};
+    const std::array<int, 4> strides{stride};
+    sws_scale(state->converter.get(), frame.data, frame.linesize, 0, frame.height, planes.data(),
+              strides.data());
+    return Picture(QImage(
+        pixels->data, frame.width, frame.height, stride, QImage::Format_RGB32,
+        [](void* buffer) {
+            auto* reference = static_cast<AVBufferRef*>(buffer);
+            av_buffer_unref(&reference);
+        },
+        pixels));
+}
 
 FlvDecoder::FlvDecoder()
     : reader(std::make_unique<Reader>()),
       sound(std::make_unique<SoundTrack>(*reader)),
-      pictures(std::make_unique<PictureTrack>(*reader)) {}
+      pictures(std::make_unique<PictureTrack>(*reader)),
+      colours(std::make_unique<VideoColours>()) {}
 
 FlvDecoder::~FlvDecoder() = default;
 
@@ -347,6 +395,12 @@ Samples FlvDecoder::soundUntil(double seconds) {
 }
 
 std::optional<VideoPicture> FlvDecoder::pictureAt(double seconds, PixelSize size, bool smooth) {
+    auto picture = frameAt(seconds, size, smooth);
+    if (picture) picture->picture = colours->of(std::exchange(picture->frame, {}));
+    return picture;
+}
+
+std::optional<VideoPicture> FlvDecoder::frameAt(double seconds, PixelSize size, bool smooth) {
     return pictures->at(seconds, size, smooth);
 }
 

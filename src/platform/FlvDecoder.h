@@ -7,10 +7,42 @@
 #include "platform/Picture.h"
 #include "platform/Samples.h"
 
+struct AVFrame;
+
 namespace vovo {
 
+/// A picture of a video at its size on the screen, still in the decoder's colours, which take
+/// little more than a third of the memory of those that it is shown in.
+class VideoFrame {
+public:
+    bool empty() const { return !frame; }
+
+private:
+    friend class FlvDecoder;
+    friend class VideoColours;
+    std::shared_ptr<const AVFrame> frame;
+};
+
+/// Shows video frames as pictures, on one thread at a time, with pixels that are used again once
+/// the pictures are let go.
+class VideoColours {
+public:
+    VideoColours();
+    ~VideoColours();
+    VideoColours(const VideoColours&) = delete;
+    VideoColours& operator=(const VideoColours&) = delete;
+
+    Picture of(const VideoFrame& frame);
+
+private:
+    struct State;
+    std::unique_ptr<State> state;
+};
+
 struct VideoPicture {
+    /// Empty while `frame` is not yet shown.
     Picture picture;
+    VideoFrame frame;
     /// The seconds between which it shows.
     double from = 0;
     double until = 0;
@@ -38,6 +70,8 @@ public:
     /// Nothing if that picture has not arrived. Asking in rising order is fastest. An odd width or
     /// height is made one pixel larger.
     std::optional<VideoPicture> pictureAt(double seconds, PixelSize size, bool smooth);
+    /// The same, as a frame, whose colours are made when it is shown.
+    std::optional<VideoPicture> frameAt(double seconds, PixelSize size, bool smooth);
 
 private:
     class Reader;
@@ -47,6 +81,7 @@ private:
     std::unique_ptr<Reader> reader;
     std::unique_ptr<SoundTrack> sound;
     std::unique_ptr<PictureTrack> pictures;
+    std::unique_ptr<VideoColours> colours;
 };
 
 }  // namespace vovo

@@ -8,6 +8,10 @@
 #include <mutex>
 #include <thread>
 
+#ifdef __linux__
+#include <sched.h>
+#endif
+
 #include "platform/HandOver.h"
 
 namespace vovo {
@@ -32,9 +36,19 @@ QThreadPool& helpers() {
 
 }  // namespace
 
+int usableCores() {
+#ifdef __linux__
+    // A classroom machine may give the program only some of its cores, and more threads than
+    // those only take turns on them.
+    cpu_set_t allowed;
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0)
+        return std::max(1, CPU_COUNT(&allowed));
+#endif
+    return std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+}
+
 int parallelParts() {
-    static const int parts =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, mostParts);
+    static const int parts = std::min(usableCores(), mostParts);
     return parts;
 }
 

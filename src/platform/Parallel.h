@@ -6,7 +6,10 @@
 
 namespace vovo {
 
-/// How many parts `inParallel` runs at once, at most.
+/// How many cores this process may run on: those it is allowed, not those the machine has.
+int usableCores();
+
+/// How many parts `inParallel` runs at once, at most: one a usable core, up to eight.
 int parallelParts();
 
 /// Runs `part(0)` to `part(count - 1)` at the same time, on threads where a painter paints on

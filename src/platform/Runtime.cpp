@@ -17,6 +17,8 @@ namespace vovo {
 namespace {
 
 constexpr int mostHeaps = 4;
+/// Blocks of at least this size are mapped on their own, and so given back whole when freed.
+constexpr int leastMappedBytes = 1 << 20;
 
 }  // namespace
 
@@ -35,6 +37,11 @@ Runtime::Runtime(Display display) {
     // Each thread that allocates would take a heap of its own, which keeps much of what was freed
     // in it: the painting threads, the workers and the decoders share a few.
     mallopt(M_ARENA_MAX, mostHeaps);
+    // Left to itself, glibc raises that size to that of the largest block freed, up to 32 MiB, and
+    // pictures of the screen's size are then taken from the heaps, whose holes stay with the
+    // program: some 10 MiB in a lesson. What is made often at that size comes from pools.
+    mallopt(M_MMAP_THRESHOLD, leastMappedBytes);
+    mallopt(M_TRIM_THRESHOLD, 2 * leastMappedBytes);
 #endif
     // A bad file is reported once, by whoever asked for it, and not again by each decoder.
     av_log_set_level(AV_LOG_QUIET);

@@ -1,6 +1,9 @@
 #include "platform/Workers.h"
 
 #include <QThreadPool>
+#include <algorithm>
+
+#include "platform/Parallel.h"
 
 #include "platform/HandOver.h"
 
@@ -13,7 +16,8 @@ struct ThreadWorkers::Pool {
 
 ThreadWorkers::ThreadWorkers() : pool(std::make_unique<Pool>()) {
     // Enough that a slow disk never starves the video, few enough to keep the heaps small.
-    pool->threads.setMaxThreadCount(3);
+    constexpr int mostWorkers = 3;
+    pool->threads.setMaxThreadCount(std::min(mostWorkers, usableCores()));
 }
 
 ThreadWorkers::~ThreadWorkers() {

@@ -62,8 +62,7 @@ struct Pictures::Ahead {
     QThreadPool thread;
 };
 
-Pictures::Pictures(qsizetype mostBytes, bool takeTurns)
-    : kept(mostBytes), ahead(std::make_unique<Ahead>()) {
+Pictures::Pictures(bool takeTurns) : ahead(std::make_unique<Ahead>()) {
     ahead->takeTurns = takeTurns;
     ahead->thread.setMaxThreadCount(1);
 }

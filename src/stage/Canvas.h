@@ -58,8 +58,11 @@ public:
     using Rasterizer = std::function<Work()>;
 
     /// Where work takes turns, what is foreseen is made at once, on this thread.
-    Pictures(qsizetype mostBytes, bool takeTurns);
+    explicit Pictures(bool takeTurns);
     ~Pictures();
+
+    /// How many bytes of pictures are kept between frames.
+    void keepAtMost(qsizetype bytes) { kept.setMaxCost(bytes); }
 
     /// Finds, or has `rasterizer` make, the picture for `box` as `toScreen` shows it. `lastSize` is
     /// the node's memory of its size. While that changes, a picture kept at a size near enough

@@ -13,9 +13,10 @@
 namespace vovo {
 namespace {
 
-/// About four pictures of the whole screen. More keeps the menus quicker on a second visit, but
+/// Pictures of about four whole screens are kept: 32 MiB at 1920 x 1080, and less on a smaller
+/// screen, whose pictures are smaller too. More keeps the menus quicker on a second visit, but
 /// lifts the memory that a lesson holds.
-constexpr qsizetype rasterCacheBytes = 32 << 20;
+constexpr qsizetype screensKept = 4;
 
 /// More pieces than this cost more in clipping than they save in pixels.
 constexpr int mostRegionPieces = 12;
@@ -52,7 +53,7 @@ struct Renderer::Item {
 };
 
 struct Renderer::State {
-    explicit State(bool takeTurns) : pictures(rasterCacheBytes, takeTurns) {}
+    explicit State(bool takeTurns) : pictures(takeTurns) {}
 
     PixelSize screen;
     Transform view;
@@ -70,6 +71,10 @@ Renderer::~Renderer() = default;
 
 QRegion Renderer::update(PixelSize screen) {
     const bool resized = std::exchange(state->screen, screen) != screen;
+    if (resized) {
+        state->pictures.keepAtMost(screensKept * screen.width * screen.height *
+                                   qsizetype{sizeof(QRgb)});
+    }
     // Pictures made ahead take the place of those that stood in for them.
     QRegion arrived = state->pictures.takeForeseen() & state->viewport;
     if (std::exchange(state->stageRevision, stage.revision()) == stage.revision() && !resized) {

@@ -90,6 +90,10 @@ Rect TextField::boundsOf(const TextLayout& layout) const {
     return layout.extent().grown(format.size * 0.3 + (format.outline ? format.outlineWidth : 0));
 }
 
+Rect TextField::inkBounds() const {
+    return format.text.empty() ? Rect{} : layout().inkBounds();
+}
+
 Rect TextField::paintBounds() const {
     if (format.text.empty() && !focused) return {};
     return boundsOf(layout());

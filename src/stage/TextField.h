@@ -29,6 +29,7 @@ public:
     void setVerticalAlign(Align align) { set(format.valign, align); }
     void setLeading(double leading) { set(format.leading, leading); }
     void setWidth(double width) { set(format.width, width); }
+    void setWrap(bool wrap) { set(format.wrap, wrap); }
     void setEditable(bool editable);
     void setPassword(bool password) { set(format.password, password); }
 
@@ -37,6 +38,10 @@ public:
     double textHeight() const { return layout().extent().height; }
     /// Where the text lies, in the field's own coordinates.
     const Rect& textBounds() const { return layout().extent(); }
+    /// Where its letters are drawn, in the same coordinates; empty without any. What lies outside
+    /// the box that its picture is made in is cut off.
+    Rect inkBounds() const;
+    Rect pictureBounds() const { return paintBounds(); }
 
     /// The field's box, whatever its text. The text may reach beyond it unless it shrinks.
     Rect localBounds() const override { return {0, 0, format.width, format.height}; }

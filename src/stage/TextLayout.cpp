@@ -111,6 +111,16 @@ Rect TextLayout::caretAt(std::size_t offset) const {
             fitted * lineHeight};
 }
 
+const Rect& TextLayout::inkBounds() const {
+    if (ink) return *ink;
+    QRectF box;
+    const Letters shapes = letters();
+    for (const auto& [path, color] : shapes.stretches) box |= path.boundingRect();
+    const double outline = shapes.outline ? shapes.outlineWidth / 2 : 0;
+    ink = box.isEmpty() ? Rect{} : Rect{box.x(), box.y(), box.width(), box.height()}.grown(outline);
+    return *ink;
+}
+
 Letters TextLayout::letters() const {
     // The colour of each letter of the laid-out string, in stretches of one colour.
     const QString& shown = layout->text();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
 #include "stage/Fonts.h"
@@ -37,6 +38,9 @@ public:
 
     /// The letters as shapes, which any thread may paint, unlike the fonts that they come from.
     Letters letters() const;
+    /// Where their ink lies, outline included: marks above and below the lines reach out of the
+    /// extent. Empty without a visible letter.
+    const Rect& inkBounds() const;
 
 private:
     int indexOf(std::size_t offset) const;
@@ -50,6 +54,7 @@ private:
     /// Where each byte of the text went in the laid-out string.
     std::vector<int> indices;
     std::unique_ptr<QTextLayout> layout;
+    mutable std::optional<Rect> ink;
 };
 
 }  // namespace vovo

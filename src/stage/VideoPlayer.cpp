@@ -42,7 +42,9 @@ struct VideoPlayer::Session {
     bool announced = false;
     bool everPlayed = false;
     bool picturesStarved = false;
+    /// Frames, which are given their colours as they are shown.
     std::deque<VideoPicture> pictures;
+    VideoColours colours;
 
     bool soundIsComplete() const { return finished && soundUntil >= playableUntil; }
 };
@@ -198,10 +200,15 @@ void VideoPlayer::showDuePicture() {
         return;
     }
     auto& pictures = session->pictures;
+    bool due = false;
     for (; !pictures.empty() && pictures.front().from <= now; pictures.pop_front()) {
         shown = std::move(pictures.front());
-        redraw();
+        due = true;
     }
+    if (!due) return;
+    // Only the last of those that fell due is shown.
+    shown.picture = session->colours.of(std::exchange(shown.frame, {}));
+    redraw();
 }
 
 void VideoPlayer::orderMore() {
@@ -241,7 +248,7 @@ VideoPlayer::Decoded VideoPlayer::decode(FlvDecoder& decoder, const Order& order
     decoded.sound = decoder.soundUntil(decoded.soundUntil);
     for (double at = order.picturesFrom;
          decoded.pictures.size() < order.pictureCount && std::isfinite(at);) {
-        auto picture = decoder.pictureAt(at, order.size, order.smooth);
+        auto picture = decoder.frameAt(at, order.size, order.smooth);
         decoded.picturesStarved = !picture;
         if (!picture) break;
         at = picture->until;

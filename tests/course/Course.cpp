@@ -15,8 +15,8 @@ T orFail(Result<T> result, std::string_view doing) {
 }  // namespace
 
 Course::Course(const std::vector<std::string>& settings,
-               const std::function<void(Driver&)>& prepare)
-    : owned(orFail(Driver::make(settings), "starting")),
+               const std::function<void(Driver&)>& prepare, const std::filesystem::path& content)
+    : owned(orFail(Driver::make(settings, content), "starting")),
       driver(*owned),
       rig(driver.rig),
       shell(started(prepare)),

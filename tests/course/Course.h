@@ -8,9 +8,11 @@ namespace vovo {
 
 class Course {
 public:
-    /// `prepare` runs before the application starts, to inject faults or replace steps.
+    /// `prepare` runs before the application starts, to inject faults or replace steps. `content`
+    /// is the sample course, or the hard week's tree.
     explicit Course(const std::vector<std::string>& settings = {},
-                    const std::function<void(Driver&)>& prepare = {});
+                    const std::function<void(Driver&)>& prepare = {},
+                    const std::filesystem::path& content = Driver::builtContent());
 
     /// Commands of the driver, one a line.
     void run(std::string_view commands);

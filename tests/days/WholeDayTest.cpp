@@ -1,6 +1,7 @@
-// Whole days, as a class plays them: the all-play button, with nobody touching anything, from the
-// first step to the last and back to the step choice. Every scene of the day's list is entered in
-// its order, and no load fails.
+// Whole days, as a class plays them with the teacher of Teacher.h: the all-play button, and
+// nobody touching anything but the steps that wait for the child, from the first step to the last
+// and back to the step choice. Every scene of the day's list is entered in its order, and no load
+// fails.
 #include <fmt/ranges.h>
 
 #include <malloc.h>
@@ -9,7 +10,7 @@
 #include <fstream>
 #include <set>
 
-#include "course/Course.h"
+#include "Teacher.h"
 #include "navigation/SceneList.h"
 
 namespace vovo {
@@ -26,84 +27,22 @@ std::string nameOf(Scene scene) {
     return std::string(toString(scene));
 }
 
-/// The scenes entered, in order, each once however many frames it went through.
-std::vector<std::string> scenesEntered(const Course& course) {
-    std::vector<std::string> entered;
-    for (const Course::Event& event : course.events("frame")) {
-        const std::string scene = split(event.what, " ").front();
-        if (scene != mainScene && (entered.empty() || entered.back() != scene)) {
-            entered.push_back(scene);
-        }
-    }
-    return entered;
-}
-
-/// The steps that wait for the child: to speak, to write, to put words in order or to match
-/// cards. A teacher moves on from them with the control bar's Next button once nothing has
-/// happened for a long while, and from the last one with its Back button.
-const std::set<std::string> waitsForTheChild{"22_Shadowing_Words", "24_Shadowing_Sentences",
-                                             "25_Dictation",       "26_Unscramble",
-                                             "27_Words2",          "28_Role_Play"};
-
-/// Lets the day play by itself, but for the steps that wait for the child.
-void playUntilTheDayEnds(Course& course) {
-    // A day's run ends at the step choice, or with the application after a day of running.
-    const auto dayOver = [&] {
-        return course.shell.isOn(mainScene, 7) || course.rig.system.exited;
-    };
-    const auto eventsSoFar = [&] {
-        return course.events("frame").size() + course.events("load").size() +
-               course.events("play").size();
-    };
-    std::string scene;
-    std::size_t events = 0;
-    int stillSlices = 0;
-    for (int slice = 0; slice < 400 && !dayOver(); ++slice) {
-        if (course.rig.runUntil(dayOver, 1000)) return;
-        scene = course.shell.clip.currentScene();
-        stillSlices = eventsSoFar() == events ? stillSlices + 1 : 0;
-        events = eventsSoFar();
-        if (stillSlices == 3) {
-            ASSERT_TRUE(waitsForTheChild.contains(scene))
-                << "the day stopped in " << scene << " " << course.shell.clip.currentFrame();
-            course.run("click con_btn_set_mc.next_btn");
-        }
-        // The last step has nowhere to go on to, and Back ends the day.
-        if (stillSlices == 6) course.run("click con_btn_set_mc.main_btn");
-    }
-    ASSERT_TRUE(dayOver()) << "the day did not end, in " << scene;
-}
-
-/// From the step choice, the day's run to its end: by the all-play button, or in a review month,
-/// which hides the run buttons, by the remote's key 1.
-void playTheDay(Course& course) {
-    const std::string allPlay = course.state.choiceLevel.elementary
-                                    ? "choice_step_set_mc.allplay_btn"
-                                    : "choice_step_set_mc.play_set_mc_1.allplay_btn";
-    if (course.get(allPlay + ".visible") == "true") {
-        course.run("click " + allPlay);
-    } else {
-        course.rig.key(key::digit(1));
-    }
-    playUntilTheDayEnds(course);
-}
-
 void playWholeDay(const Day& day, std::set<std::string>& seen) {
     Course course(day.settings);
     course.openStepChoice(day.choice);
-    const std::vector<std::string> expected = [&] {
-        std::vector<std::string> names;
-        for (const Scene scene :
-             sceneList(courseOf(course.state.choiceLevel), dayPartOf(course.state.studyType))) {
-            names.push_back(nameOf(scene));
-        }
-        return names;
-    }();
-    course.forgetEvents();
-    playTheDay(course);
+    std::vector<std::string> expected;
+    for (const Scene scene :
+         sceneList(courseOf(course.state.choiceLevel), dayPartOf(course.state.studyType))) {
+        expected.push_back(nameOf(scene));
+    }
+    Teacher teacher(course);
+    teacher.playTheDay();
 
-    EXPECT_EQ(scenesEntered(course), expected);
-    for (const std::string& scene : scenesEntered(course)) seen.insert(scene);
+    EXPECT_EQ(teacher.scenesEntered, expected);
+    seen.insert(teacher.scenesEntered.begin(), teacher.scenesEntered.end());
+    for (const Teacher::Fault& fault : teacher.faults) {
+        ADD_FAILURE() << fault.scene << ": " << fault.what;
+    }
     for (const Course::Event& load : course.events("load", " failed")) {
         ADD_FAILURE() << "a load failed: " << load.what;
     }
@@ -198,7 +137,7 @@ TEST(DayLong, AutoPlayAndLessonsForADayEndAtItsEndWithSteadyMemory) {
             autoPlay(course, StorageState::song, 40min);
             autoPlay(course, StorageState::dance, 40min);
             course.openStepChoice(all[round % 9].choice);
-            playTheDay(course);
+            Teacher(course).playTheDay();
             course.run("click con_btn_set_mc.vovo_btn");
             ++lessons;
             // What the rig and the server keep for other tests' questions is not the course's.

@@ -198,6 +198,16 @@ TEST(Unscramble, IsSolvedByDraggingInEveryLanguage) {
     }
 }
 
+TEST(Unscramble, TheChineseRowStandsAQuarterOfABlockRightOfTheMiddle) {
+    Drill drill(unscramble, {.lan = Language::chi});
+    drill.hear();
+    solve(drill);
+    const Clip& row = drill.sentenceArea().clip("chi_loader_mc");
+    const Node& box = drill.sentenceArea().child("size_mc");
+    const double block = row.children().front()->stageBounds().width;
+    EXPECT_NEAR(row.stageBounds().center().x - box.stageBounds().center().x, block / 4, 0.01);
+}
+
 TEST(Unscramble, TakesOnlyTheNextTileAndOnlyOnTheBox) {
     Drill drill(unscramble);
     drill.useData(R"(<unscramble><eng num="1">go/go/now</eng><kor/><chi/></unscramble>)");

@@ -233,8 +233,11 @@ TEST(PatternDrill, TwoLinesOfEnglishStandALittleLowerAfterALanguageChangeUntilTh
     drill.hear(5);
     ASSERT_EQ(txt.numLines(), 2) << drill.sentence();
     EXPECT_DOUBLE_EQ(txt.y(), -14.45);
+    // It had to shrink, and each change of language fits it again to the same size.
+    const double size = txt.look().size;
     const auto backToEnglish = [&] {
         for (int change = 0; change < 4; ++change) drill.nextLanguage();
+        EXPECT_EQ(txt.look().size, size);
     };
 
     // Running, until the English sound has come.

@@ -162,6 +162,25 @@ TEST(Collection, TheMainButtonComesBackWithoutStartingTheNextItem) {
     EXPECT_FALSE(course.shows("choice_step_mc"));
 }
 
+TEST(Collection, AListThatTheLearnerOpensWaitsForAChoiceAfterAnItemHasEnded) {
+    // Auto-play goes on from an item that has ended only on the way back from it.
+    ProbedCourse course({"productType=BtoB_device"});
+    course.openHome();
+    course.run("key 50\n key 53\n tick 2\n key 13");
+    ASSERT_TRUE(course.rig.runUntil([&] { return course.shell.step() != nullptr; }, 30));
+    course.finishStep();
+    course.run("until Main 3 5\n tick 5");
+    ASSERT_TRUE(course.shows("storage_mc"));
+    EXPECT_EQ(course.shell.step(), nullptr);
+
+    course.run("key 50\n key 8\n key 54\n tick 30");
+    EXPECT_TRUE(course.state.storageAutoPlay);
+    EXPECT_FALSE(course.state.inCollectionRun());
+    ASSERT_EQ(course.place(), "Main 3");
+    EXPECT_FALSE(course.shows("black_wall_mc"));
+    EXPECT_EQ(course.get("storage_mc.frame"), "2");
+}
+
 TEST(Collection, EnterWhileTheListOpensStartsNothingUnseen) {
     // The keys are the list's from the press that asks for it, so Enter neither chooses a level
     // under the list nor starts an item before the list shows.

@@ -252,6 +252,13 @@ TEST(Menus, TheHomeScreenAnswersTheRemote) {
     course.run("key 13\n until Main 4 10");
     EXPECT_EQ(course.state.choiceLevel, Level{3});
     EXPECT_THAT(course.rig.stage.keys.names(), testing::ElementsAre("FchoiceMonth_key"));
+    // Home again, the highlight stands where Enter does.
+    course.run("key 8\n until Main 3 10");
+    EXPECT_EQ(course.get("bg_mc.level_3.frame"), "2");
+    EXPECT_EQ(course.get("bg_mc.level_1.frame"), "1");
+    EXPECT_EQ(course.get("lan_choice_mc.kor_btn.frame"), "2");
+    course.run("key 13\n until Main 4 10");
+    EXPECT_EQ(course.state.choiceLevel, Level{3});
 
     // The face of an elementary account offers no kindergarten level to the digits or to Enter.
     ProbedCourse junior;

@@ -355,9 +355,15 @@ TEST_F(PhonicsPackTest, AHostileListingWritesNothingOutsideItsFolder) {
     std::string listing = pack + "/Level2/Phonics_3_12.movie</br>";
     for (const std::string& entry : hostile) listing += entry + "</br>";
     listing += pack + "/Level2/check.png</br>" + pack + "/Level3/after_the_last.movie";
-    auto course = start(
-        [&](Course& course) { course.rig.transport.inject("loadDir.php", {.reply = listing}); });
+    auto course = start([&](Course& course) {
+        course.rig.transport.inject("loadDir.php", {.reply = listing});
+        course.rig.transport.inject("Level2/Phonics_3_12", {.stall = std::chrono::seconds(5)});
+    });
     const auto lines = diagnosticsOf([&] { open(*course); });
+    // The count is the listing's, and what is skipped counts as done.
+    ASSERT_TRUE(shows(*course, "phonics_loading_mc"));
+    EXPECT_EQ(course->get("phonics_loading_mc.total_per_txt.text"), "8 / 10");
+    course->rig.wait(std::chrono::seconds(6));
     EXPECT_FALSE(shows(*course, "phonics_loading_mc"));
     EXPECT_THAT(stored(), testing::UnorderedElementsAre(
                               "fscommand/" + pack + "/Level2/Phonics_3_12.moviePhonics_3_12.movie",

@@ -22,8 +22,12 @@ Failure usage(std::string_view form) {
 
 }  // namespace
 
-Result<std::unique_ptr<Driver>> Driver::make(const std::vector<std::string>& assignments) {
-    auto server = std::make_unique<Server>(ServerOptions{.keepRequests = true});
+Result<std::unique_ptr<Driver>> Driver::make(const std::vector<std::string>& assignments,
+                                             const std::filesystem::path& content) {
+    if (!std::filesystem::is_directory(content)) {
+        return Failure{fmt::format("{}: there is no such folder", content.string())};
+    }
+    auto server = std::make_unique<Server>(ServerOptions{.content = content, .keepRequests = true});
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / fmt::format("vovo-{:x}", std::random_device()());
     std::vector<std::string> all{"productType=BtoC_device", "seed=1", "dataDir=" + scratch.string(),
@@ -37,13 +41,21 @@ Result<std::unique_ptr<Driver>> Driver::make(const std::vector<std::string>& ass
     if (!art) return art.failure();
     const bool ownsDataDir = settings->dataDir == scratch;
     return std::unique_ptr<Driver>(
-        new Driver(std::move(server), *art, std::move(*settings), ownsDataDir));
+        new Driver(std::move(server), *art, std::move(*settings), ownsDataDir, content));
+}
+
+std::filesystem::path Driver::builtContent() {
+    return VOVO_CONTENT_DIR;
+}
+
+std::filesystem::path Driver::hardContent() {
+    return builtContent() / "hard";
 }
 
 Driver::Driver(std::unique_ptr<Server> server, std::shared_ptr<const Library> art,
-               Settings settings, bool ownsDataDir)
+               Settings settings, bool ownsDataDir, const std::filesystem::path& content)
     : server(std::move(server)),
-      rig(std::move(art), {VOVO_CONTENT_DIR, settings.dataDir}, settings.seed.value_or(1)),
+      rig(std::move(art), {content, settings.dataDir}, settings.seed.value_or(1)),
       steps(lessonSteps()),
       settings(std::move(settings)),
       ownsDataDir(ownsDataDir) {}

@@ -12,7 +12,13 @@ class Driver {
 public:
     /// As "BtoC_device" with seed 1 and a data folder that goes with it, unless `assignments` say
     /// otherwise. The application is not started yet, so that faults can be set up first.
-    static Result<std::unique_ptr<Driver>> make(const std::vector<std::string>& assignments);
+    /// `content` is the folder that it and the server take the content trees and the font from.
+    static Result<std::unique_ptr<Driver>> make(
+        const std::vector<std::string>& assignments,
+        const std::filesystem::path& content = builtContent());
+    /// The build's own, and the hard tree beside it (docs/content.md).
+    static std::filesystem::path builtContent();
+    static std::filesystem::path hardContent();
     ~Driver();
 
     void start();
@@ -41,7 +47,7 @@ public:
 
 private:
     Driver(std::unique_ptr<Server> server, std::shared_ptr<const Library> art, Settings settings,
-           bool ownsDataDir);
+           bool ownsDataDir, const std::filesystem::path& content);
 
     Result<Node*> nodeAt(std::string_view path);
     void tell(std::string_view event);

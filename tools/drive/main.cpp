@@ -9,8 +9,8 @@
 namespace vovo {
 namespace {
 
-Result<> drive(const std::vector<std::string>& assignments) {
-    const auto made = Driver::make(assignments);
+Result<> drive(const std::vector<std::string>& assignments, const std::filesystem::path& content) {
+    const auto made = Driver::make(assignments, content);
     if (!made) return made.failure();
     Driver& driver = **made;
     const auto print = [](const std::string& line) { std::cout << line << std::endl; };
@@ -29,12 +29,16 @@ Result<> drive(const std::vector<std::string>& assignments) {
 
 int main(int argc, char** argv) try {
     std::vector<std::string> assignments;
+    std::filesystem::path content = vovo::Driver::builtContent();
     CLI::App app("Runs the course on a virtual clock, by commands from standard input.");
     app.add_option("--set", assignments, "Override a setting")->type_name("KEY=VALUE");
+    app.add_flag_callback(
+        "--hard", [&] { content = vovo::Driver::hardContent(); },
+        "Run on the hard week's content instead of the sample course");
     CLI11_PARSE(app, argc, argv);
 
     const vovo::Runtime runtime(vovo::Runtime::Display::none);
-    const auto outcome = vovo::drive(assignments);
+    const auto outcome = vovo::drive(assignments, content);
     if (!outcome) vovo::diagnose("vovo-drive: {}", outcome.reason());
     return outcome ? 0 : 1;
 } catch (const std::exception& mistake) {

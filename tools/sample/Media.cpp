@@ -100,5 +100,9 @@ Path phonicsMovie(const PhonicsUnit& unit) {
     return root() / fmt::format("phonics/{}_{}.movie", unit.level, unit.number);
 }
 
+Path hardMovie(const std::string& name) {
+    return root() / "hard" / (name + ".movie");
+}
+
 }  // namespace media
 }  // namespace vovo::sample

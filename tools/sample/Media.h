@@ -57,6 +57,8 @@ Path introMovie();
 Path characterMovie();
 Path wordMovie(const Word& word);
 Path phonicsMovie(const PhonicsUnit& unit);
+// One that only the hard week has.
+Path hardMovie(const std::string& name);
 
 }  // namespace media
 }  // namespace vovo::sample

@@ -46,13 +46,17 @@ int main(int argc, char** argv) try {
     const QGuiApplication application(qtArguments, argv);
 
     const Course course = readCourse(folders);
+    const HardWeek hardWeek = readHardWeek(folders, course);
+    const Course hard = hardened(course, hardWeek);
     const ContentFolder folder(output);
     Studio studio(course, folders.art, folder, keepVideos);
     studio.makeSoundsAndPictures();
     const Lessons lessons = studio.makeVideos();
     MovieSources movieSources(folders, key);
     makeMovies(course, lessons, movieSources, folder);
+    makeHardMovies(hard, hardWeek, lessons, movieSources, folder);
     layOut(course, lessons, folder);
+    layOutHard(hard, lessons, folder);
     folder.publish();
 } catch (const std::exception& error) {
     fmt::print(stderr, "vovo-sample: {}\n", error.what());

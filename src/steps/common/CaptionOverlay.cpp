@@ -5,6 +5,12 @@
 
 namespace vovo {
 
+RowRoom captionRoom(const Clip& holder) {
+    // As wide as the other languages' captions.
+    constexpr double margin = 40;
+    return stageRoom(holder, margin, Stage::area.width - margin);
+}
+
 CaptionOverlay::CaptionOverlay(LessonMovie& movie, Options options)
     : movie(movie),
       captions(*movie.captions),
@@ -27,10 +33,13 @@ CaptionOverlay::CaptionOverlay(LessonMovie& movie, Options options)
         wiring += caption.on("setStartFnEvent_" + std::string(toString(language)),
                              [this] { FsBoxPosiotion(); });
     }
-    if (!options.ownChineseRow) {
+    if (options.ownChineseRow) {
+        wiring += options.ownChineseRow->on("rowLaid", [this] { FsBoxPosiotion(); });
+    } else {
         wiring += captions.caption_mc_chi.on("chiEvent", [this] {
             FchangeChiText(captions.ary, captions.chi_loader_mc, captions.textOf(Language::chi),
-                           CaptionRowMode::video, {.color = Color{0xFFFFFF}});
+                           CaptionRowMode::video, captionRoom(captions.chi_loader_mc),
+                           {.color = Color{0xFFFFFF}});
             FsBoxPosiotion();
         });
         wiring += captions.caption_mc_chi.on("removeEvent",
@@ -47,10 +56,14 @@ void CaptionOverlay::FsBoxPosiotion() {
     CaptionPlace place = lines == 2 ? layout.L1 : layout.L2;
     // From the places of one line, a longer caption would run off the bottom of the screen: it
     // rises from those of two by its further lines, and the box grows to keep the screen's foot.
+    // Chinese rows grow upwards from the one row's place, and the box with them.
     double rise = 0;
     if (lines > 2) {
         rise = text.textHeight() * (lines - 2) / lines;
         place = {layout.L1.text_y - rise, layout.L1.black_box - rise};
+    } else if (language == Language::chi) {
+        rise = riseOf(chineseRow());
+        place.black_box -= rise;
     }
     if (language != Language::chi) text.setY(place.text_y);
     black_box.setY(place.black_box);
@@ -60,10 +73,13 @@ void CaptionOverlay::FsBoxPosiotion() {
     FsBoxVisibleCheckEnter();
 }
 
+const Clip& CaptionOverlay::chineseRow() const {
+    return options.ownChineseRow ? *options.ownChineseRow : captions.chi_loader_mc;
+}
+
 void CaptionOverlay::FsBoxVisibleCheckEnter() {
     const Language language = movie.nowLan();
-    const Clip& row = options.ownChineseRow ? *options.ownChineseRow : captions.chi_loader_mc;
-    const bool hasLine = language == Language::chi ? row.numChildren() > 0
+    const bool hasLine = language == Language::chi ? chineseRow().numChildren() > 0
                                                    : !captions.textOf(language).text().empty();
     const bool wanted =
         language == Language::eng ? options.boxInEnglish : captions.clipOf(language).visible();

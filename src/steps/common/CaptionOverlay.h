@@ -3,9 +3,13 @@
 #pragma once
 
 #include "core/CaptionLayout.h"
+#include "core/SyllableBlockRow.h"
 #include "movie/LessonMovie.h"
 
 namespace vovo {
+
+/// Where a Chinese caption's rows may reach on the screen.
+RowRoom captionRoom(const Clip& holder);
 
 /// It is attached to the movie's clip, and follows the movie's language.
 class CaptionOverlay {
@@ -18,8 +22,9 @@ public:
         /// Without them the Vietnamese and the Chinese caption stay where the movie has them.
         std::optional<double> caption_mc_vie_y = captionLayout.vie.caption_mc_y;
         std::optional<double> caption_mc_chi_y = captionLayout.chi.caption_mc_y;
-        /// A speak-along player builds the Chinese row itself, in this holder.
-        const Clip* ownChineseRow = nullptr;
+        /// A speak-along player builds the Chinese row itself, in this holder, and tells it
+        /// "rowLaid" when it has.
+        Clip* ownChineseRow = nullptr;
     };
 
     /// The movie must have caption clips, which the older form has not.
@@ -30,6 +35,7 @@ public:
 
 private:
     void FsBoxVisibleCheckEnter();
+    const Clip& chineseRow() const;
 
     LessonMovie& movie;
     LessonCaptions& captions;

@@ -17,6 +17,7 @@ CaptionLines captionLinesOf(const std::vector<LessonItem>& items) {
 
 void LessonMovieHost::FloadMovie(LessonPass next, Language lan, bool captionOn) {
     letGo();
+    failedLoad.end();
     for (Node* child : movie_loader_mc.children()) {
         if (child != finished) child->remove();
     }
@@ -36,14 +37,17 @@ void LessonMovieHost::FloadMovie(LessonPass next, Language lan, bool captionOn) 
 void LessonMovieHost::loadCaptionFile(const CaptionFile& file) {
     loading = shell.stage.load.xml(
         file.address, [this, family = file.family](const Result<XmlElement>& dataXml) {
-            if (!dataXml) return;
+            if (!dataXml) return failedLoad.begin();
             pass.lines = readItems(*dataXml, family.element, std::nullopt, family.counted);
             loadVariant(0);
         });
 }
 
 void LessonMovieHost::loadVariant(std::size_t index) {
-    if (index == chain.movies.size()) return removeFinished();
+    if (index == chain.movies.size()) {
+        removeFinished();
+        return failedLoad.begin();
+    }
     const bool isStream = chain.movies[index].ends_with(streamSuffix);
     if (options.showsLoading ==
         (isStream ? ShowsLoading::withStreamVariant : ShowsLoading::withFullVariant)) {
@@ -81,7 +85,9 @@ void LessonMovieHost::FloadComplete(const MovieFile& file) {
 
 void LessonMovieHost::FspeakStart() {
     speakStart(*movie);
-    if (movie->needsVideo()) movie->playVideo(chain.video, [this] { FloadingFlv(); });
+    if (!movie->needsVideo()) return;
+    listening += movie->flv_mc()->on("failed", [this] { failedLoad.begin(); });
+    movie->playVideo(chain.video, [this] { FloadingFlv(); });
 }
 
 void LessonMovieHost::FloadingFlv() {
@@ -97,6 +103,7 @@ std::optional<bool> LessonMovieHost::playing() const {
 
 void LessonMovieHost::FremoveEvent() {
     letGo();
+    failedLoad.end();
     finished = nullptr;
     movie_loader_mc.removeChildren();
 }

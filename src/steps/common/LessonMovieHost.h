@@ -3,6 +3,7 @@
 #pragma once
 
 #include "steps/common/Programme.h"
+#include "steps/common/StepEnd.h"
 
 namespace vovo {
 
@@ -25,7 +26,7 @@ public:
     };
 
     LessonMovieHost(MainShell& shell, Clip& movie_loader_mc, Options options)
-        : shell(shell), movie_loader_mc(movie_loader_mc), options(options) {}
+        : shell(shell), movie_loader_mc(movie_loader_mc), options(options), failedLoad(shell) {}
 
     void FloadMovie(LessonPass pass, Language lan, bool captionOn);
     /// Also takes the movie off the stage, and drops what is still loading.
@@ -62,6 +63,7 @@ private:
     LessonMovie* movie = nullptr;
     /// The movie of the pass that ended last, while the next one loads.
     Node* finished = nullptr;
+    FailedLoadWait failedLoad;
     Handle loading;
     Handles listening;
 };

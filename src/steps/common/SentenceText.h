@@ -13,7 +13,12 @@ struct SentenceLayout {
     PerLanguage<std::vector<double>> lineY{};
     /// The same for the Chinese rows, of which there are at most two.
     std::vector<double> rowY{};
-    std::size_t firstRowBlocks = 24;
+    /// Where a long row breaks, if the step has a place of its own for it; without, it breaks
+    /// where it reads best, and the rows stand about the middle of the one row's place.
+    std::optional<std::size_t> firstRowBlocks = 24;
+    /// How far right of the middle the row stands, in blocks: a full stop at its end, which
+    /// keeps to the left of its block, leaves room on its right.
+    double rowShift = 0;
     /// "@" breaks the line. Chinese, whose rows go by their blocks, only leaves it out.
     bool lineMarks = false;
     std::optional<Color> blockColor{};
@@ -26,7 +31,8 @@ std::vector<Syllable> sentenceSyllables(std::string_view text);
 
 class SentenceText {
 public:
-    SentenceText(Clip& split_loader_mc, SentenceLayout layout);
+    /// Its text keeps inside `panel`, what it stands on, whatever its number of lines.
+    SentenceText(Clip& split_loader_mc, SentenceLayout layout, const Node& panel);
 
     /// Each replaces whatever was showing, in any language.
     void show(std::string_view text, Language language);
@@ -38,8 +44,11 @@ public:
     void FcheckNumLines(Language language);
 
 private:
+    void keepInside(TextField& field) const;
+
     SentenceLayout layout;
     LanguageTexts texts;
+    const Node& panel;
 };
 
 }  // namespace vovo

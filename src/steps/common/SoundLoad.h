@@ -12,17 +12,21 @@ public:
     explicit SoundLoad(Loader& loader) : loader(loader) {}
     SoundLoad(const SoundLoad&) = delete;
 
-    /// Abandons an earlier load. `arrived` is not called if every address fails.
-    void start(std::span<const std::string> addresses, std::function<void(const Sound&)> arrived) {
+    /// Abandons an earlier load. If every address fails, `failed` is called instead of `arrived`.
+    void start(std::span<const std::string> addresses, std::function<void(const Sound&)> arrived,
+               std::function<void()> failed = {}) {
         cancel();
-        if (addresses.empty()) return;
+        if (addresses.empty()) {
+            if (failed) failed();
+            return;
+        }
         const std::vector<std::string> others(addresses.begin() + 1, addresses.end());
-        loading =
-            loader.sound(addresses.front(),
-                         [this, others, arrived = std::move(arrived)](const Result<Sound>& sound) {
-                             cancel();
-                             sound ? arrived(*sound) : start(others, arrived);
-                         });
+        loading = loader.sound(addresses.front(),
+                               [this, others, arrived = std::move(arrived),
+                                failed = std::move(failed)](const Result<Sound>& sound) {
+                                   cancel();
+                                   sound ? arrived(*sound) : start(others, arrived, failed);
+                               });
     }
 
     void cancel() { loading.cancel(); }

@@ -2,6 +2,8 @@
 // step that cannot go on.
 #pragma once
 
+#include <utility>
+
 #include "core/MainShell.h"
 
 namespace vovo {
@@ -29,5 +31,25 @@ inline Handle endOnLastFrame(MainShell& shell, Clip& step) {
 inline void waitOnLoadingDisplay(MainShell& shell) {
     shell.loading_mc.show();
 }
+
+/// The same, where the step may still go on once the learner chooses another item or language:
+/// the display shows until then.
+class FailedLoadWait {
+public:
+    explicit FailedLoadWait(MainShell& shell) : shell(shell) {}
+
+    void begin() {
+        waiting = true;
+        waitOnLoadingDisplay(shell);
+    }
+    /// Hides the display only if the wait showed it.
+    void end() {
+        if (std::exchange(waiting, false)) shell.loading_mc.hide();
+    }
+
+private:
+    MainShell& shell;
+    bool waiting = false;
+};
 
 }  // namespace vovo

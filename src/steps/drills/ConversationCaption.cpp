@@ -39,18 +39,22 @@ void ConversationCaption::show(const LessonItem& line, Language language) {
     TextField* field = fields[language];
     const bool tall = field && field->textHeight() > oneLineHeight;
     const CaptionPlace& place = (tall ? tallPlace : lowPlace)[language];
-    back_mc.setY(place.black_box);
-    field ? field->setY(place.text_y) : showChinese(line.text.chi);
+    if (field) field->setY(place.text_y);
+    // Further rows rise from the place of the one row, and the box with them.
+    const double rise = field ? 0 : showChinese(line.text.chi);
+    back_mc.setY(place.black_box - rise);
 }
 
-void ConversationCaption::showChinese(std::string_view line) {
-    const auto blocks = layOutBlocks(chi_loader_mc, conversationSyllables(line),
-                                     {.overlap = 40, .symbol = "chi_block_cls_con"});
+double ConversationCaption::showChinese(std::string_view line) {
+    // Its hanzi stand in the middle of their blocks, and so does a full stop.
+    const BlockRowStyle style{
+        .overlap = 40, .y = 10, .symbol = "chi_block_cls_con", .tuckFullStop = false};
+    const auto blocks = layOutBlocks(chi_loader_mc, conversationSyllables(line), style);
     for (Clip* block : blocks) {
-        block->setY(10);
         TextField& hanzi = block->text("chi_txt");
         if (hanzi.text() == " .") hanzi.setAlign(Align::start);
     }
+    if (blocks.empty()) return 0;
     // What follows the last ")" makes a block too, an empty one after a closing mark: the row is
     // centred on what it shows.
     const auto shown = std::find_if(blocks.rbegin(), blocks.rend(), [](const Clip* block) {
@@ -59,7 +63,9 @@ void ConversationCaption::showChinese(std::string_view line) {
     const double unseen = shown == blocks.rend() ? 0 : blocks.back()->x() - (*shown)->x();
     chi_loader_mc.setX(size_mc.x() + 30 + unseen / 2 +
                        (size_mc.width() - chi_loader_mc.width() + blocks.back()->width()) / 2);
-    size_mc.parent()->setScale(std::min(1.0, size_mc.width() / chi_loader_mc.width()));
+    const Rect room = size_mc.bounds();
+    fitRow(chi_loader_mc, blocks, {.left = room.x, .right = room.right()}, style);
+    return riseOf(chi_loader_mc, style);
 }
 
 void ConversationCaption::animate() {

@@ -15,7 +15,8 @@ public:
     void animate();
 
 private:
-    void showChinese(std::string_view line);
+    /// How far its rows rise above the place of one.
+    double showChinese(std::string_view line);
 
     Clip& text_mc;
     Node& back_mc;

@@ -42,6 +42,7 @@ ConversationScene::ConversationScene(MainShell& shell, Clip& clip, const LessonS
       pass(ReviewMonthRule(shell.state, ReviewRotation::sixPass, reviewNum)),
       dialogue(Dialogue::in(shell.weekData.holder(pass))),
       over(dialogue.lines.empty()),
+      failedLoad(shell),
       gap(clip) {
     shell.stage.load.textDecoding = TextDecoding::systemCodePage;
     if (over) return;
@@ -93,6 +94,7 @@ void ConversationScene::compose() {
 }
 
 void ConversationScene::loadVoice() {
+    failedLoad.end();
     gap.cancel();
     sh.stop();
     const std::string folder =
@@ -100,7 +102,11 @@ void ConversationScene::loadVoice() {
     loading = shell.stage.load.sound(
         fmt::format("{}/08_Conversation/mp3/{}/{}.mp3", folder, toString(host.nowLan), nowNum),
         [this](const Result<Sound>& sound) {
-            if (!sound) return;
+            if (!sound) {
+                // On an earlier line the learner goes on with the next button.
+                if (nowNum == std::ssize(dialogue.lines)) failedLoad.begin();
+                return;
+            }
             voice = *sound;
             playVoice();
         });

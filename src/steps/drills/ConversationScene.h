@@ -6,6 +6,7 @@
 #include "core/widgets/QuestionControl.h"
 #include "movie/CharacterLibraryMovie.h"
 #include "stage/FrameWait.h"
+#include "steps/common/StepEnd.h"
 #include "steps/drills/ConversationCaption.h"
 #include "steps/drills/Dialogue.h"
 
@@ -61,6 +62,8 @@ private:
     bool over = false;
 
     Handle loading;
+    /// Without its last line's voice the conversation has nowhere to go on to, and waits.
+    FailedLoadWait failedLoad;
     Sound voice;
     Channel sh;
     FrameWait gap;

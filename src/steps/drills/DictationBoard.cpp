@@ -26,7 +26,8 @@ void appendSyllables(std::vector<Syllable>& row, std::string_view text) {
 }  // namespace
 
 DictationBoard::DictationBoard(Clip& step)
-    : text(step.clip("motion_set_mc.text_mc.split_loader_mc"), {.rowY = {99.75, 72}}),
+    : text(step.clip("motion_set_mc.text_mc.split_loader_mc"), {.rowY = {99.75, 72}},
+           step.child("motion_set_mc.band_mc")),
       exams{&step.clip("exam_1"), &step.clip("exam_2")} {
     for (Clip* exam : exams) exam->hide();
 }

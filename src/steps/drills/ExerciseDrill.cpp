@@ -25,6 +25,7 @@ ExerciseDrill::ExerciseDrill(MainShell& shell, Clip& clip, const ExerciseVariant
       clip(clip),
       variant(variant),
       controls(clip, shell.state, *this),
+      failedSound(shell),
       board(variant.makeBoard(clip)),
       page_mc(clip.clip("page_mc")),
       effect_mc(clip.clip("effect_mc")) {
@@ -66,11 +67,13 @@ void ExerciseDrill::Fnext() {
 }
 
 void ExerciseDrill::FloadSound() {
+    failedSound.end();
     controls.cycle.FloadSound(exercises[nowNum].sentence.sound[nowLan],
                               [this](bool loaded) { FloadSoundComplete(loaded); });
 }
 
 void ExerciseDrill::FloadSoundComplete(bool loaded) {
+    if (!loaded && !variant.dictated) failedSound.begin();
     if (variant.dictated ? !effectEnd : loaded && !asked) {
         canMove = true;
         asked = true;

@@ -4,6 +4,7 @@
 #include "core/widgets/EffectContainer.h"
 #include "steps/common/PageCounter.h"
 #include "steps/common/Sentences.h"
+#include "steps/common/StepEnd.h"
 #include "steps/drills/DictationBoard.h"
 #include "steps/drills/SentenceControls.h"
 #include "steps/drills/UnscrambleBoard.h"
@@ -64,6 +65,9 @@ private:
     Clip& clip;
     const ExerciseVariant& variant;
     SentenceControls controls;
+    /// The pieces of an unscramble come with their sound: without it, the drill waits. A dictation
+    /// is answered unheard.
+    FailedLoadWait failedSound;
     const std::unique_ptr<ExerciseBoard> board;
     PageCounter page_mc;
     EffectContainer effect_mc;

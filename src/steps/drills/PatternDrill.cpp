@@ -20,7 +20,7 @@ constexpr double smallestFontSize = 12;
 SentenceLayout layoutOf(const PatternVariant& variant) {
     if (!variant.elementary) {
         return {.lineY = {.eng = {12.55, -14.45, 12.55, 12.55}},
-                .firstRowBlocks = std::numeric_limits<std::size_t>::max(),
+                .firstRowBlocks = std::nullopt,
                 .blockColor = Color{0xFFFFFF}};
     }
     const std::vector latin{59.05, 29.05, 6.05, -15.0};
@@ -36,9 +36,11 @@ PatternDrill::PatternDrill(MainShell& shell, Clip& clip, const PatternVariant& v
       clip(clip),
       variant(variant),
       controls(clip, shell.state, *this),
+      failedSound(shell),
       motion_set_mc(clip.clip("motion_set_mc")),
       picture(shell, motion_set_mc),
-      text(motion_set_mc.clip("text_mc.split_loader_mc"), layoutOf(variant)),
+      text(motion_set_mc.clip("text_mc.split_loader_mc"), layoutOf(variant),
+           motion_set_mc.child("band_mc")),
       txt(motion_set_mc.text("text_mc.split_loader_mc.txt")),
       counter(clip.text(variant.counter)),
       fullFontSize(txt.look().size),
@@ -98,7 +100,9 @@ void PatternDrill::FwordImg() {
 
 void PatternDrill::FloadSound() {
     counter.show(nowNum + 1, sentences.size());
-    controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool) {
+    failedSound.end();
+    controls.cycle.FloadSound(sentences[nowNum].sound[nowLan], [this](bool loaded) {
+        if (!loaded && onLastSentence() && onLastRun()) failedSound.begin();
         canMove = true;
         // A sentence that is up keeps its covered words, but each play puts it back in its place:
         // the place that a change of language gave it lasts until the new language is heard.
@@ -124,6 +128,9 @@ void PatternDrill::FtextShowMotion() {
 
 void PatternDrill::fitEnglish() {
     txt.setSize(fullFontSize);
+    // A sentence that needs less than the full size starts from the least needed so far, so that
+    // fitting it again, as each change of language does, leaves it as it was.
+    if (txt.textHeight() > tallestEnglish) txt.setSize(fontSize);
     while (txt.textHeight() > tallestEnglish && txt.look().size > smallestFontSize) {
         fontSize = std::max(fontSize - 1, smallestFontSize);
         txt.setSize(fontSize);
@@ -198,6 +205,7 @@ void PatternDrill::Fchoieclan() {
 }
 
 void PatternDrill::FremoveEvent_nomal() {
+    failedSound.end();
     sentences.clear();
     canMove = false;
     burstEnd.cancel();

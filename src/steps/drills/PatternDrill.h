@@ -6,6 +6,7 @@
 #include "steps/common/SentencePicture.h"
 #include "steps/common/SentenceText.h"
 #include "steps/common/Sentences.h"
+#include "steps/common/StepEnd.h"
 #include "steps/drills/SentenceControls.h"
 
 namespace vovo {
@@ -72,6 +73,9 @@ private:
     Clip& clip;
     const PatternVariant& variant;
     SentenceControls controls;
+    /// The last sentence without its sound leaves the drill nowhere to go: it waits. On an earlier
+    /// one the learner goes on with the next button.
+    FailedLoadWait failedSound;
     Clip& motion_set_mc;
     SentencePicture picture;
     SentenceText text;

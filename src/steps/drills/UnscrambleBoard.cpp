@@ -16,7 +16,8 @@ SentenceLayout sentenceArea() {
     const std::vector lines{95.45, 73.45, 57.45};
     return {.lineY = {.eng = lines, .kor = lines, .vie = lines},
             .rowY = {118.55, 86.55},
-            .firstRowBlocks = 26};
+            .firstRowBlocks = 26,
+            .rowShift = 0.25};
 }
 
 std::string_view spaceOf(Language language) {
@@ -34,7 +35,8 @@ void label(Clip& tile, std::string_view piece, Language language) {
 
 UnscrambleBoard::UnscrambleBoard(Clip& step)
     : stage(step.stage()),
-      text(step.clip("motion_set_mc.text_mc.split_loader_mc"), sentenceArea()),
+      text(step.clip("motion_set_mc.text_mc.split_loader_mc"), sentenceArea(),
+           step.child("motion_set_mc.band_mc")),
       box_mc(step.clip("box_mc")),
       drag_txt_mc(box_mc.child("drag_txt_mc")),
       exam_set_mc(step.clip("exam_set_mc")),

@@ -32,7 +32,8 @@ WordCardDrill::WordCardDrill(MainShell& shell, Clip& clip, const WordDrillVarian
       star_effect_mc(star_move_mc.clip("star_effect_mc"), star_e_mc, start_txt_move_mc),
       wait(clip),
       nextTerm(clip),
-      soundLoad(shell.stage.load) {
+      soundLoad(shell.stage.load),
+      failedLoad(shell) {
     const SessionState& state = shell.state;
     if (variant.elementary) page_mc.emplace(clip.clip("page_mc"));
     lan_btn_mc.clip.setVisible(!state.phonicsState);
@@ -76,8 +77,11 @@ void WordCardDrill::Fnext() {
         if (page_mc) page_mc->show(nowNum, words.size());
         wait.startOver();
     });
-    soundLoad.start(word().sound[nowLan],
-                    [this](const Sound& sound) { FloadSoundComplete(sound); });
+    soundLoad.start(
+        word().sound[nowLan], [this](const Sound& sound) { FloadSoundComplete(sound); },
+        [this] {
+            if (nowNum == std::ssize(words)) failedLoad.begin();
+        });
 }
 
 void WordCardDrill::FloadSoundComplete(const Sound& sound) {
@@ -144,6 +148,7 @@ void WordCardDrill::FremoveEvent_nomal() {
     wait.cancel();
     nextTerm.cancel();
     soundLoad.cancel();
+    failedLoad.end();
     sh.clear();
     word_set_mc.reset();
     nowRepeatNum = 0;

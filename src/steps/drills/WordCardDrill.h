@@ -8,6 +8,7 @@
 #include "stage/FrameWait.h"
 #include "steps/common/PageCounter.h"
 #include "steps/common/SoundLoad.h"
+#include "steps/common/StepEnd.h"
 #include "steps/drills/WordCard.h"
 
 namespace vovo {
@@ -99,6 +100,9 @@ private:
     /// A pause does not hold this one: the next card still comes up and says its word.
     FrameWait nextTerm;
     SoundLoad soundLoad;
+    /// The last word without its sound leaves the drill nowhere to go: it waits. On an earlier word
+    /// the learner goes on with the next button.
+    FailedLoadWait failedLoad;
     Sound snd;
     /// The quick plays overlap.
     std::vector<Channel> sh;

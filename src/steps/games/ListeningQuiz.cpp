@@ -28,7 +28,8 @@ ListeningQuiz::ListeningQuiz(MainShell& shell, Clip& clip, const QuizVariant& va
       star_effect_mc(clip.clip("star_effect_mc"), star_e_mc, start_txt_move_mc),
       star_mc(clip.clip("star_mc")),
       wait(clip),
-      soundLoad(shell.stage.load) {
+      soundLoad(shell.stage.load),
+      failedLoad(shell) {
     for (const char* hint : {"icon_mc", "icon_mc_5"}) {
         clip.child(hint).setVisible(!shell.state.isTablet());
     }
@@ -75,8 +76,12 @@ void ListeningQuiz::Fstart() {
 void ListeningQuiz::FwordImg() {
     nowRepeatNum = 0;
     ranQuesNum.reset();
+    failedLoad.end();
     picture.load(word(), [this](bool loaded) {
-        if (!loaded) return text_set_mc.clear();
+        if (!loaded) {
+            text_set_mc.clear();
+            return waitIfLast();
+        }
         if (nowNum == 1 || !word().animated) loader_mc1.gotoAndPlay(2);
         text_set_mc.arrange();
         ask();
@@ -91,10 +96,13 @@ void ListeningQuiz::ask() {
     text_set_mc.show(word(), ranQuesNum ? &words[*ranQuesNum] : nullptr, nowLan);
     setPaused(false);
     wait.start(framesBeforeSound, [this] {
-        soundLoad.start(word().sound[nowLan], [this](const Sound& sound) {
-            snd = sound;
-            playWord();
-        });
+        soundLoad.start(
+            word().sound[nowLan],
+            [this](const Sound& sound) {
+                snd = sound;
+                playWord();
+            },
+            [this] { waitIfLast(); });
     });
 }
 
@@ -133,9 +141,14 @@ void ListeningQuiz::answer(bool right) {
     star_mc.gotoAndPlay(2);
 }
 
+void ListeningQuiz::waitIfLast() {
+    if (nowNum == std::ssize(words)) failedLoad.begin();
+}
+
 void ListeningQuiz::dropQuestion() {
     wait.cancel();
     soundLoad.cancel();
+    failedLoad.end();
     sh.stop();
     feedbackEnd.cancel();
     effect_mc.reset();

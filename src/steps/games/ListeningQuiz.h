@@ -10,6 +10,7 @@
 #include "steps/common/PictureBox.h"
 #include "steps/common/RepeatCount.h"
 #include "steps/common/SoundLoad.h"
+#include "steps/common/StepEnd.h"
 #include "steps/games/AnswerBoxes.h"
 
 namespace vovo {
@@ -62,6 +63,7 @@ private:
     void playWord();
     void FtermEnter2();
     void answer(bool right);
+    void waitIfLast();
     void dropQuestion();
     void skip(int by);
     void changeTo(Language language);
@@ -94,6 +96,9 @@ private:
 
     FrameWait wait;
     SoundLoad soundLoad;
+    /// The last word without its picture or its sound leaves the quiz nowhere to go: it waits. On
+    /// an earlier word the learner goes on with the next button.
+    FailedLoadWait failedLoad;
     Sound snd;
     Channel sh;
     Handle feedbackEnd;

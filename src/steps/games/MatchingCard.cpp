@@ -90,14 +90,24 @@ void MatchingCard::FsetText(const std::string& text, Language language) {
     eng_txt.setText(language != Language::vie && syllables.empty() ? text : "");
     mc.text("vie_txt").setText(language == Language::vie ? text : "");
 
-    layOutBlocks(chi_loader_mc, syllables, {.overlap = 40, .symbol = "chi_block_cls_card"});
+    const BlockRowStyle style{.overlap = 40, .symbol = "chi_block_cls_card"};
+    chi_loader_mc.setScale(largestRowScale);
+    const auto blocks = layOutBlocks(chi_loader_mc, syllables, style);
     if (syllables.empty()) return;
     const Rect row = chi_loader_mc.localBounds();
-    const double scale = std::min(largestRowScale, eng_txt.width() / row.width);
-    const Point middle = mc.child("size_mc").bounds().center();
-    chi_loader_mc.setScale(scale);
+    const Rect card = mc.child("size_mc").bounds();
+    const Rect words = eng_txt.bounds();
+    const Point middle = card.center();
     chi_loader_mc.setPosition(
-        {middle.x - row.center().x * scale, middle.y - row.center().y * scale});
+        {middle.x - row.center().x * largestRowScale, middle.y - row.center().y * largestRowScale});
+    // A long word takes two rows on its card before it shrinks much.
+    fitRow(chi_loader_mc, blocks,
+           {.left = words.x,
+            .right = words.right(),
+            .height = card.height,
+            .growth = RowRoom::Growth::aboutMiddle,
+            .scale = largestRowScale},
+           style);
 }
 
 }  // namespace vovo

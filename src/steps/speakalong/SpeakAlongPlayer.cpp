@@ -2,6 +2,7 @@
 
 #include "platform/Diagnostics.h"
 #include "steps/common/CaptionOverlay.h"
+#include "steps/common/StepEnd.h"
 
 namespace vovo {
 
@@ -33,6 +34,8 @@ void SpeakAlongPlayer::startPass(LessonPass pass) {
     replay = nullptr;
     playIng = true;
     if (variant.needsLines && pass.lines.empty()) {
+        // Nothing to speak along to: the step waits, as it would for a file that failed.
+        waitOnLoadingDisplay(shell);
         return diagnose("week data: no lines for {}", pass.files.movie);
     }
     host.FloadMovie(std::move(pass), nowLan, true);

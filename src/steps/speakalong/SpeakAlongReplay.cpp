@@ -3,14 +3,18 @@
 #include <algorithm>
 
 #include "core/SyllableBlockRow.h"
+#include "steps/common/CaptionOverlay.h"
 
 namespace vovo {
 namespace {
 
 constexpr int defaultFontSize = 76;
+constexpr int smallestOneLine = 44;
 constexpr int smallestFontSize = 24;
 constexpr double speakBoxMargin = 20;
 constexpr Color overClr{0x1A66CD};
+/// The Chinese row in the speak box.
+constexpr double replayScale = 0.8;
 
 }  // namespace
 
@@ -33,6 +37,9 @@ SpeakAlongReplay::SpeakAlongReplay(LessonMovie& movie, Clip& step, ReadyCue& e_m
       chineseRowY(chi_loader_mc.y()),
       readyFrame(start == Start::withReadyCue ? 3 : e_mc.clip.totalFrames()) {
     arrangeParts(layout);
+    // The Chinese row is centred by the Korean line's width, which is kept for it.
+    if (nowLan == Language::kor) fitIntoSpeakBox(kor_txt);
+    if (nowLan == Language::vie) fitIntoSpeakBox(vie_txt);
     wiring += movie.clip.on("repeatTimeStartEvent", [this] {
         if (!running()) FrepeatTimeStart();
     });
@@ -56,10 +63,22 @@ void SpeakAlongReplay::arrangeParts(const Layout& layout) {
     stars.start_txt_move_mc.show();
 }
 
+void SpeakAlongReplay::fitIntoSpeakBox(TextField& line) const {
+    const auto toStep = line.parent()->toStage().inverted();
+    if (!toStep) return;
+    const double middle = toStep->map(parts.speak_set_mc.toStage().map(Point{0, 0})).x;
+    const double width = parts.speak_box_mc.width() - speakBoxMargin;
+    // Where its box begins, against its x.
+    const double start = line.toParent().map(Point{0, 0}).x - line.x();
+    line.setWidth(width);
+    line.setX(middle - width / 2 - start);
+}
+
 void SpeakAlongReplay::FchiEvent() {
     if (nowLan != Language::chi || running()) return;
     FchangeChiText(captions.ary, chi_loader_mc, kor_txt, CaptionRowMode::speakAlong,
-                   {.color = Color{0xFFFFFF}});
+                   captionRoom(chi_loader_mc), {.color = Color{0xFFFFFF}});
+    chi_loader_mc.dispatch("rowLaid");
 }
 
 void SpeakAlongReplay::FremoveChiEvent() {
@@ -98,15 +117,23 @@ void SpeakAlongReplay::showSentence() {
 }
 
 void SpeakAlongReplay::fitText() {
+    TextField& line = parts.down_txt;
     const double room = parts.speak_box_mc.width() - speakBoxMargin;
     int size = defaultFontSize;
-    parts.down_txt.setSize(size);
-    while (parts.down_txt.textWidth() > room && size > smallestFontSize) {
-        parts.down_txt.setSize(--size);
+    line.setWrap(false);
+    line.setSize(size);
+    while (line.textWidth() > room && size > smallestOneLine) line.setSize(--size);
+    if (line.textWidth() <= room) return;
+    // A sentence too long for one line of a size that a child reads well takes two or three.
+    line.setWrap(true);
+    const double tallest = parts.speak_box_mc.height();
+    while ((line.textWidth() > room || line.textHeight() > tallest) && size > smallestFontSize) {
+        line.setSize(--size);
     }
 }
 
 void SpeakAlongReplay::showChineseRow() {
+    std::vector<Clip*> blocks;
     for (Node* node : chi_loader_mc.children()) {
         auto& block = static_cast<Clip&>(*node);
         const std::string hanzi = block.text("chi_txt").text();
@@ -114,10 +141,19 @@ void SpeakAlongReplay::showChineseRow() {
         block.gotoAndStop(2);
         block.text("chi_txt2").setText(hanzi);
         block.text("chi_eng_txt2").setText(pinyin);
+        blocks.push_back(&block);
     }
-    chi_loader_mc.setScale(0.8);
+    // The row that the caption showed, as one row, goes into the speak box at 0.8 of its size, and
+    // in two smaller ones if it needs them there.
+    lineUp(blocks);
+    chi_loader_mc.setScale(replayScale);
     chi_loader_mc.setPosition(
         {(kor_txt.width() - chi_loader_mc.width() + 200) / 2, chineseRowY - 20});
+    RowRoom room =
+        stageRoom(chi_loader_mc, parts.speak_box_mc.stageBounds().grown(-speakBoxMargin / 2));
+    room.growth = RowRoom::Growth::aboutMiddle;
+    room.scale = replayScale;
+    fitRow(chi_loader_mc, blocks, room);
 }
 
 void SpeakAlongReplay::FwaitFrameEvent() {

@@ -39,6 +39,8 @@ public:
 
 private:
     void arrangeParts(const Layout& layout);
+    /// The learner's own line keeps inside the movie's speak box.
+    void fitIntoSpeakBox(TextField& line) const;
     void FchiEvent();
     void FremoveChiEvent();
     void FrepeatTimeStart();

@@ -36,7 +36,8 @@ void PhonicsStep::loadPass() {
     loader.load(
         path, shell.loading_mc.Floading(),
         [this](bool readable) {
-            if (readable) FloadComplete();
+            // A tablet has shown the display already; on the remote's device it comes now.
+            readable ? FloadComplete() : waitOnLoadingDisplay(shell);
         },
         [this] { passEnded(); });
 }

@@ -8,7 +8,7 @@
 namespace vovo {
 
 /// A review month plays a movie for each reviewed month half. A movie that cannot be read leaves
-/// the step waiting for the learner to leave.
+/// the step waiting behind the loading display for the learner to leave.
 class PhonicsStep final : public LessonStep {
 public:
     static constexpr std::string_view symbol = "_07phonics_2_655";

@@ -41,6 +41,22 @@ Phrase readPhrase(const Element& element) {
     return checked(uncheckedPhrase(element), element);
 }
 
+// Without its scene.
+Sentence sentenceText(const Element& element) {
+    const Phrase text = readPhrase(element);
+    for (const Language language : languages) {
+        const std::string& marked = text[language];
+        if (std::ranges::count(marked, '(') != 1 || std::ranges::count(marked, ')') != 1 ||
+            marked.find(')') < marked.find('(')) {
+            element.fail(fmt::format("\"{}\" needs one answer in brackets", codeOf(language)));
+        }
+        if (split(marked, "/|").size() > mostPieces) {
+            element.fail(fmt::format("\"{}\" has over {} pieces", codeOf(language), mostPieces));
+        }
+    }
+    return {.text = text, .wrongAnswer = readPhrase(element.child("wrong"))};
+}
+
 Tune readTune(const Element& source, const std::string& text) {
     try {
         return Tune::parse(text);
@@ -138,21 +154,9 @@ private:
     }
 
     Sentence sentence(const Element& element, const Backdrop& backdrop) const {
-        const Phrase text = readPhrase(element);
-        for (const Language language : languages) {
-            const std::string& marked = text[language];
-            if (std::ranges::count(marked, '(') != 1 || std::ranges::count(marked, ')') != 1 ||
-                marked.find(')') < marked.find('(')) {
-                element.fail(fmt::format("\"{}\" needs one answer in brackets", codeOf(language)));
-            }
-            if (split(marked, "/|").size() > mostPieces) {
-                element.fail(
-                    fmt::format("\"{}\" has over {} pieces", codeOf(language), mostPieces));
-            }
-        }
-        return {.text = text,
-                .wrongAnswer = readPhrase(element.child("wrong")),
-                .scene = scenes.scene(element, backdrop)};
+        Sentence sentence = sentenceText(element);
+        sentence.scene = scenes.scene(element, backdrop);
+        return sentence;
     }
 
     Dialogue dialogue(const Element& element) {
@@ -277,6 +281,32 @@ private:
 
 Course readCourse(const Folders& folders) {
     return CourseReader(folders).read();
+}
+
+HardWeek readHardWeek(const Folders& folders, const Course& course) {
+    const Element root = Element::rootOf(folders.sample / "hard.xml");
+    HardWeek week;
+    std::vector<Word> known;
+    for (const Theme& theme : course.themes)
+        known.insert(known.end(), theme.words.begin(), theme.words.end());
+    for (const Element& element : root.children("word")) {
+        const auto word = std::ranges::find(known, element["eng"], &Word::name);
+        if (word == known.end()) element.fail("names none of the themes' words");
+        week.words.push_back({readPhrase(element), word->picture, word->motion});
+    }
+    if (week.words.size() < fewestWords) {
+        root.fail(fmt::format("the week needs at least {} words", fewestWords));
+    }
+    for (const Element& element : root.children("sentence")) {
+        week.sentences.push_back(sentenceText(element));
+    }
+    for (const Element& element : root.children("line")) week.lines.push_back(readPhrase(element));
+    for (const Element& element : root.children("talk")) week.talk.push_back(readPhrase(element));
+    week.authored = uncheckedPhrase(root.child("authored"));
+    for (const char* list : {"sentence", "line", "talk"}) {
+        if (root.children(list).empty()) root.fail(fmt::format("<hard> has no <{}>", list));
+    }
+    return week;
 }
 
 }  // namespace vovo::sample

@@ -1,6 +1,7 @@
 #include "sample/tree/ContentFolder.h"
 
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <vector>
 
@@ -36,6 +37,33 @@ void ContentFolder::link(const fs::path& path, const fs::path& target) const {
 
 bool ContentFolder::keep(const fs::path& path) const {
     return fs::exists(published / path) && fs::copy_file(published / path, file(path));
+}
+
+void ContentFolder::remove(const fs::path& path) const {
+    fs::remove(growing / path);
+}
+
+void ContentFolder::mirror(const fs::path& tree, const std::set<fs::path>& omitted) const {
+    const std::function<void(const fs::path&)> fill = [&](const fs::path& folder) {
+        for (const fs::directory_entry& entry : fs::directory_iterator(growing / folder)) {
+            const fs::path path = folder / entry.path().filename();
+            if (path == tree || omitted.contains(path)) continue;
+            const fs::path own = growing / tree / path;
+            const fs::file_status status = fs::symlink_status(own);
+            if (fs::exists(status)) {
+                if (fs::is_directory(status) && !entry.is_symlink()) fill(path);
+                continue;
+            }
+            // A link within the content leads to the same place inside the tree, and one to the
+            // media to the tree's link to them.
+            if (entry.is_symlink()) {
+                fs::create_symlink(fs::read_symlink(entry.path()), own);
+            } else {
+                link(tree / path, path);
+            }
+        }
+    };
+    fill({});
 }
 
 void ContentFolder::publish() const {

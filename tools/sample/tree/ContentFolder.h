@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <set>
 #include <string_view>
 
 namespace vovo::sample {
@@ -22,6 +23,12 @@ public:
     void link(const std::filesystem::path& path, const std::filesystem::path& target) const;
     // Takes a file over from the old content, if that has it.
     bool keep(const std::filesystem::path& path) const;
+    void remove(const std::filesystem::path& path) const;
+    // Makes the folder `tree` show what the rest of the content shows, but for what it holds
+    // already: each of its own folders stays, and every other entry becomes a link to the same
+    // place beside it, except for the paths `omitted`.
+    void mirror(const std::filesystem::path& tree,
+                const std::set<std::filesystem::path>& omitted) const;
 
     void publish() const;
 

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "sample/movies/Movies.h"
 #include "sample/tree/WeekData.h"
 
 namespace vovo::sample {
@@ -36,8 +37,18 @@ int calendarMonth(int month) {
 
 class Layout {
 public:
-    Layout(const Course& course, const Lessons& lessons, const ContentFolder& folder)
-        : course(course), lessons(lessons), folder(folder) {}
+    // The trees are made inside `tree`.
+    Layout(const Course& course, const Lessons& lessons, const ContentFolder& folder,
+           const Path& tree = {})
+        : tree(tree),
+          root(tree / "contents_TOTAL/contents_BtoC_T"),
+          streamRoot(tree / "contents_TOTAL/contents_BtoC_T_st"),
+          elementaryRoot(tree / "contents_TOTAL/contents_BtoC_Ele_T"),
+          iosRoot(tree / "contents_IOS/contents_BtoC_T_st"),
+          phonicsPack(tree / "contents_Vovo/contents_BtoC/phonics"),
+          course(course),
+          lessons(lessons),
+          folder(folder) {}
 
     void run() const {
         for (int month = 1; month <= months; ++month) {
@@ -54,7 +65,46 @@ public:
         placeSharedFolders();
     }
 
+    // The first half of the hard month in each course, its quarter's songs and the goodbye song,
+    // with the hard week's own movies. Returns the paths, within the tree, that it must not
+    // take over.
+    std::set<Path> runHard() const {
+        placeSongAndDanceMonth(hardMonth);
+        placeStoryAndPlayHalf(hardMonth, 0);
+        placeElementaryHalf(hardMonth, 0);
+        placeQuarterSongs(hardMonth);
+        placeGoodbyeSong();
+
+        const Path story =
+            halfFolder(2, hardMonth, 0) / fmt::format("04_Musical_Story_{}", olderStory + 1);
+        const std::string name = fmt::format("Musical_Story_{}_{}", hardMonth, olderStory + 1);
+        replaceLesson(story, name, media::hardMovie("older_story"), {});
+        const Path song = monthFolder(1, hardMonth) / "song";
+        replaceLesson(song, "sing_and_dance", media::hardMovie("older_sing_and_dance"), {});
+        const Path quarter = levelFolder(2) / quarterOf(hardMonth);
+        replaceLesson(quarter, quarterSongNames[authoredSong], media::hardMovie("Story_Song"),
+                      media::hardMovie("Story_Song_st"));
+        // The older form cannot stream: without it the player takes the full movie.
+        return {(streamRoot / story / (name + "_st.movie")).lexically_relative(tree),
+                (streamRoot / song / "sing_and_dance_st.movie").lexically_relative(tree)};
+    }
+
 private:
+    static std::string quarterOf(int month) {
+        return fmt::format("Month_{}_{}_{}_Song", month, calendarMonth(month + 1),
+                           calendarMonth(month + 2));
+    }
+
+    void replaceLesson(const Path& place, const std::string& name, const Path& fullMovie,
+                       const Path& streamMovie) const {
+        for (const Path& variant :
+             {root / place / (name + ".movie"), iosRoot / place / (name + "_IOS.movie"),
+              streamRoot / place / (name + "_st.movie")}) {
+            folder.remove(variant);
+        }
+        placeLesson(place, name, Lesson{.streamMovie = streamMovie, .fullMovie = fullMovie});
+    }
+
     // March has the first theme.
     std::size_t themeIndex(int month) const {
         return static_cast<std::size_t>(month + months - 3) % course.themes.size();
@@ -166,8 +216,7 @@ private:
     }
 
     void placeQuarterSongs(int month) const {
-        const std::string quarter = fmt::format("Month_{}_{}_{}_Song", month,
-                                                calendarMonth(month + 1), calendarMonth(month + 2));
+        const std::string quarter = quarterOf(month);
         const Path place = levelFolder(2) / quarter;
         folder.write(root / place / (quarter + ".xml"), quarterSongData(course));
         for (std::size_t i = 0; i < quarterSongNames.size(); ++i) {
@@ -233,11 +282,12 @@ private:
         folder.link("contents_TOTAL/contents_BtoC_Ele_ACA", elementaryRoot);
     }
 
-    const Path root = "contents_TOTAL/contents_BtoC_T";
-    const Path streamRoot = "contents_TOTAL/contents_BtoC_T_st";
-    const Path elementaryRoot = "contents_TOTAL/contents_BtoC_Ele_T";
-    const Path iosRoot = "contents_IOS/contents_BtoC_T_st";
-    const Path phonicsPack = "contents_Vovo/contents_BtoC/phonics";
+    const Path tree;
+    const Path root;
+    const Path streamRoot;
+    const Path elementaryRoot;
+    const Path iosRoot;
+    const Path phonicsPack;
 
     const Course& course;
     const Lessons& lessons;
@@ -248,6 +298,10 @@ private:
 
 void layOut(const Course& course, const Lessons& lessons, const ContentFolder& folder) {
     Layout(course, lessons, folder).run();
+}
+
+void layOutHard(const Course& hard, const Lessons& lessons, const ContentFolder& folder) {
+    folder.mirror(hardTree, Layout(hard, lessons, folder, hardTree).runHard());
 }
 
 }  // namespace vovo::sample

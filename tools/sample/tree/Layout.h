@@ -9,4 +9,11 @@ namespace vovo::sample {
 
 void layOut(const Course& course, const Lessons& lessons, const ContentFolder& folder);
 
+// Where the hard tree is: a folder from which the application runs as from the content folder.
+inline const std::filesystem::path hardTree = "hard";
+
+// The hard week (source/HardWeek.h) of the hardened course, in a tree that shows the rest of the
+// content beside it. Its own movies must have been made.
+void layOutHard(const Course& hard, const Lessons& lessons, const ContentFolder& folder);
+
 }  // namespace vovo::sample
