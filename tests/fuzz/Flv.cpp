@@ -1,5 +1,5 @@
 // FLV videos as they arrive: any bytes, in pieces of any size, played on as the video player plays
-// them while they arrive, then sought back and forth.
+// them while they arrive, then sought back and forth as a still picture.
 #include <algorithm>
 #include <tuple>
 
@@ -21,12 +21,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view file(reinterpret_cast<const char*>(data) + 1, size - 1);
 
     vovo::FlvDecoder decoder;
+    vovo::VideoColours colours;
     double played = 0;
     const auto playOn = [&] {
         for (const double until = std::min(decoder.playableUntil(), longest); played < until;
              played += step) {
             std::ignore = decoder.soundUntil(played + step);
-            std::ignore = decoder.pictureAt(played, screen, false);
+            if (const auto shown = decoder.frameAt(played, screen, false)) {
+                std::ignore = colours.of(shown->frame);
+            }
         }
     };
     for (std::size_t at = 0; at < file.size(); at += piece) {
