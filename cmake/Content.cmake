@@ -18,3 +18,11 @@ else()
 endif()
 set(VOVO_CONTENT_DIR ${content_build}/bin)
 set(VOVO_KEY ${content_build}/keys/development)
+
+# A borrower's programs find the content beside them too, as the release build's do.
+if(VOVO_CONTENT_FROM)
+  file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/bin)
+  foreach(entry font.movie save_log.movie contents_IOS contents_TOTAL contents_Vovo contents_media)
+    file(CREATE_LINK ${VOVO_CONTENT_DIR}/${entry} ${CMAKE_BINARY_DIR}/bin/${entry} SYMBOLIC)
+  endforeach()
+endif()

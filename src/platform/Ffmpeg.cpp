@@ -7,7 +7,10 @@ namespace {
 
 constexpr int bufferSize = 32 << 10;
 constexpr int mostVideoPixels = 4096 * 2304;
+/// Sound at rates beyond these is no recording: converting from a rate of a gigahertz takes a
+/// minute and gigabytes.
 constexpr int lowestSampleRate = 4000;
+constexpr int highestSampleRate = 384000;
 
 }  // namespace
 
@@ -59,7 +62,7 @@ Owned<AVCodecContext> openDecoder(const AVStream& stream) {
 }
 
 void Resampler::append(AVFrame& frame, Samples& to) {
-    if (frame.sample_rate < lowestSampleRate) return;
+    if (frame.sample_rate < lowestSampleRate || frame.sample_rate > highestSampleRate) return;
     if (frame.ch_layout.order == AV_CHANNEL_ORDER_UNSPEC) {
         av_channel_layout_default(&frame.ch_layout, frame.ch_layout.nb_channels);
     }

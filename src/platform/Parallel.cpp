@@ -12,6 +12,8 @@
 #include <sched.h>
 #endif
 
+#include "platform/HandOver.h"
+
 namespace vovo {
 namespace {
 
@@ -59,7 +61,7 @@ void inParallel(int count, const std::function<void(int)>& part) {
     }
     std::latch done(count);
     for (int i = 0; i < count; ++i) {
-        pool.start([&part, &done, i] {
+        startOn(pool, [&part, &done, i] {
             part(i);
             done.count_down();
         });
@@ -108,7 +110,7 @@ void Batch::start(std::function<void()> part) {
         if (state->takers == parallelParts()) return;
         ++state->takers;
     }
-    pool.start([&state = *state] {
+    startOn(pool, [&state = *state] {
         std::unique_lock one(state.guard);
         while (state.runNext(one)) {
         }

@@ -7,6 +7,8 @@
 #include <QNetworkReply>
 #include <QPointer>
 
+#include "platform/HandOver.h"
+
 namespace vovo {
 namespace {
 
@@ -47,7 +49,7 @@ Result<> outcomeOf(const QNetworkReply& reply) {
     }
 }
 
-/// One HTTP exchange. It lives in the connections of its reply.
+/// One HTTP exchange. Its handle owns it.
 struct Exchange {
     QPointer<QNetworkReply> reply;
     Receiver receiver;
@@ -69,11 +71,44 @@ struct Exchange {
         receiver.onEnd(outcome);
     }
 
+    void finish() {
+        read();
+        end(outcomeOf(*reply));
+    }
+
     // Deleting the reply closes its connection; aborting it inside one of its signals is unsafe.
     void drop() {
         over = true;
         if (reply) reply->deleteLater();
     }
+};
+
+/// What a connection to a signal of the reply holds. Qt may let go of it on its own network thread,
+/// where it tidies the connections of a reply that has gone, so it owns nothing, and
+/// ThreadSanitizer is told that all that was done with it on the main thread comes first.
+class OnReply {
+public:
+    OnReply(std::weak_ptr<Exchange> exchange, void (Exchange::*call)())
+        : exchange(std::move(exchange)), call(call) {}
+    OnReply(const OnReply&) = default;
+    OnReply(OnReply&&) = default;
+    OnReply& operator=(const OnReply&) = delete;
+    OnReply& operator=(OnReply&&) = delete;
+    ~OnReply() { takingOver(&letGo); }
+
+    void operator()() const {
+        // The exchange stays whole while it is called, even if its handle is dropped meanwhile.
+        if (const auto alive = exchange.lock()) (*alive.*call)();
+        handingOver(&letGo);
+    }
+
+    /// Once they are connected.
+    static void connected() { handingOver(&letGo); }
+
+private:
+    static inline const char letGo = 0;
+    std::weak_ptr<Exchange> exchange;
+    void (Exchange::*call)();
 };
 
 }  // namespace
@@ -124,14 +159,10 @@ Handle NetworkTransport::fetchHttp(const Request& request, Receiver receiver) {
     }
 
     const auto exchange = std::make_shared<Exchange>(Exchange{reply, std::move(receiver)});
-    QObject::connect(reply, &QNetworkReply::readyRead, reply, [exchange] { exchange->read(); });
-    QObject::connect(reply, &QNetworkReply::finished, reply, [exchange] {
-        exchange->read();
-        exchange->end(outcomeOf(*exchange->reply));
-    });
-    return Handle([weak = std::weak_ptr(exchange)] {
-        if (const auto alive = weak.lock()) alive->drop();
-    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, OnReply(exchange, &Exchange::read));
+    QObject::connect(reply, &QNetworkReply::finished, reply, OnReply(exchange, &Exchange::finish));
+    OnReply::connected();
+    return Handle([exchange] { exchange->drop(); });
 }
 
 }  // namespace vovo

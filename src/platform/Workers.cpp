@@ -5,10 +5,12 @@
 
 #include "platform/Parallel.h"
 
+#include "platform/HandOver.h"
+
 namespace vovo {
 
 struct ThreadWorkers::Pool {
-    QObject mainThread;
+    Mailbox mainThread;
     QThreadPool threads;
 };
 
@@ -18,14 +20,16 @@ ThreadWorkers::ThreadWorkers() : pool(std::make_unique<Pool>()) {
     pool->threads.setMaxThreadCount(std::min(mostWorkers, usableCores()));
 }
 
-ThreadWorkers::~ThreadWorkers() = default;
+ThreadWorkers::~ThreadWorkers() {
+    waitForAll(pool->threads);
+}
 
 void ThreadWorkers::submit(std::function<void()> work, std::function<void()> done) {
-    pool->threads.start([&mainThread = pool->mainThread, work = std::move(work),
-                         done = std::move(done)]() mutable {
+    startOn(pool->threads, [&mainThread = pool->mainThread, work = std::move(work),
+                            done = std::move(done)]() mutable {
         // Let go of the job here, so that what it captured is destroyed on the main thread.
         std::exchange(work, nullptr)();
-        QMetaObject::invokeMethod(&mainThread, std::exchange(done, nullptr), Qt::QueuedConnection);
+        mainThread.send(std::exchange(done, nullptr));
     });
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <mutex>
 
+#include "platform/HandOver.h"
 #include "platform/Parallel.h"
 
 namespace vovo {
@@ -68,6 +69,7 @@ Pictures::Pictures(bool takeTurns) : ahead(std::make_unique<Ahead>()) {
 
 Pictures::~Pictures() {
     ahead->thread.clear();
+    waitForAll(ahead->thread);
 }
 
 void Pictures::foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
@@ -88,7 +90,7 @@ void Pictures::makeAhead(const Key& key, PixelSize size, Work work) {
         const std::scoped_lock one(ahead->guard);
         ahead->done.emplace_back(key, std::move(picture));
     };
-    ahead->takeTurns ? make() : ahead->thread.start(std::move(make));
+    ahead->takeTurns ? make() : startOn(ahead->thread, std::move(make));
 }
 
 QRegion Pictures::takeForeseen() {

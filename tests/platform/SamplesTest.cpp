@@ -31,6 +31,15 @@ TEST(Samples, AWavFileHoldsThemExactly) {
     }
 }
 
+// Converting from a rate of a gigahertz took a minute and two gigabytes.
+TEST(Samples, ASoundAtARateThatNoRecordingHasIsRefused) {
+    for (const std::uint32_t rate : {1'000U, 1'000'000U, 1'048'477'760U}) {
+        Bytes file = encodeWav({1, std::vector<std::int16_t>(4000, 1000)});
+        for (int i = 0; i < 4; ++i) file[24 + i] = static_cast<char>(rate >> (8 * i));
+        EXPECT_FALSE(decodeSound(file)) << rate;
+    }
+}
+
 TEST(Mixer, APositionTrailsByTheSpeakersDelayAndNeverRunsBackAfterAPause) {
     constexpr int block = 100;
     constexpr int delay = 300;

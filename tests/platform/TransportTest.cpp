@@ -123,5 +123,23 @@ TEST_F(Transfers, OneThatIsDroppedNeverCallsBack) {
     EXPECT_EQ(fetch("file"), "contents");
 }
 
+// Qt may let go of a reply's connections on its own network thread, so none of them owns what the
+// receiver holds: that goes with the handle, on the thread that drops it.
+TEST_F(Transfers, WhatTheReceiverHoldsGoesWithTheHandle) {
+    folder.write("app/file", "contents");
+    for (const std::string& address :
+         {site + "/echo", site + "/status/404", site + "/stall", std::string("file")}) {
+        auto held = std::make_shared<int>();
+        const std::weak_ptr<int> watched = held;
+        bool heard = false;
+        Handle transfer = transport.fetch(
+            address, {[&heard, held](auto&&...) { heard = true; },
+                      [&heard, held = std::move(held)](auto&&...) { heard = true; }});
+        while (!heard) Runtime::waitForEvents();
+        transfer.cancel();
+        EXPECT_TRUE(watched.expired()) << address;
+    }
+}
+
 }  // namespace
 }  // namespace vovo
