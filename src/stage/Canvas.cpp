@@ -113,7 +113,7 @@ QRegion Pictures::takeForeseen() {
 
 void Pictures::keep(const Key& key, Picture picture) {
     const qsizetype bytes = picture.image().sizeInBytes();
-    kept.insert(key, new Picture(std::move(picture)), bytes);
+    kept.insert(key, new Kept{std::move(picture), &lettingGo}, bytes);
     std::vector<PixelSize>& sizes = keptSizes[key.first];
     const PixelSize size{static_cast<int>(key.second >> 32), static_cast<int>(key.second)};
     if (std::ranges::find(sizes, size) == sizes.end()) sizes.push_back(size);
@@ -128,8 +128,9 @@ const Picture* Pictures::nearest(std::uint64_t identity, PixelSize size) {
     const Picture* best = nullptr;
     double bestScale = 0;
     std::erase_if(sizes->second, [&](PixelSize other) {
-        const Picture* picture = kept.object(keyOf(identity, other));
-        if (!picture) return true;
+        const Kept* found = kept.object(keyOf(identity, other));
+        if (!found) return true;
+        const Picture* picture = &found->picture;
         const double scale =
             std::min(double(other.width) / size.width, double(other.height) / size.height);
         const double larger =
@@ -165,8 +166,8 @@ void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rec
             stoodIn(&lastSize, drawnAs, size, area, settled, rasterizer);
         return;
     }
-    if (const Picture* own = kept.object(drawnAs)) {
-        drawn.emplace(drawnAs, *own);
+    if (const Kept* own = kept.object(drawnAs)) {
+        drawn.emplace(drawnAs, own->picture);
         standIns.erase(&lastSize);
         return;
     }
@@ -207,7 +208,15 @@ void Pictures::stoodIn(const void* node, const Key& key, PixelSize size, QRect a
 }
 
 void Pictures::frameDone() {
+    for (auto& [key, picture] : drawn) lettingGo.push_back(std::move(picture));
     drawn.clear();
+    if (ahead->takeTurns) {
+        lettingGo.clear();
+    } else if (!lettingGo.empty()) {
+        // Behind what is made ahead, since no frame waits for either.
+        startOn(ahead->thread, [gone = std::make_shared<std::vector<Picture>>(
+                                   std::exchange(lettingGo, {}))] { gone->clear(); });
+    }
     drawnInstead.clear();
     // The cache lets pictures go unseen: what is known of their sizes goes now and then.
     if (++framesDone % framesASweep == 0) {

@@ -118,9 +118,21 @@ private:
     void stoodIn(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
                  const Rasterizer& rasterizer);
 
+    /// A picture in the cache. What the cache lets go is freed on another thread: the memory of a
+    /// large picture goes back to the system page by page, which in a frame that makes a new
+    /// screen took a fifth of the main thread's time.
+    struct Kept {
+        Picture picture;
+        std::vector<Picture>* lettingGo;
+        ~Kept() { lettingGo->push_back(std::move(picture)); }
+    };
+    /// Let go of in this frame: the cache's and the frame's pictures, which `frameDone` hands to
+    /// another thread. Before the cache, which adds to it as it goes.
+    std::vector<Picture> lettingGo;
+
     struct Ahead;
 
-    QCache<Key, Picture> kept;
+    QCache<Key, Kept> kept;
     /// The sizes that each identity may be kept at.
     std::unordered_map<quint64, std::vector<PixelSize>> keptSizes;
     int framesDone = 0;
