@@ -215,7 +215,7 @@ void Pictures::frameDone() {
     } else if (!lettingGo.empty()) {
         // Behind what is made ahead, since no frame waits for either.
         startOn(ahead->thread, [gone = std::make_shared<std::vector<Picture>>(
-                                   std::exchange(lettingGo, {}))] { gone->clear(); });
+                                    std::exchange(lettingGo, {}))] { gone->clear(); });
     }
     drawnInstead.clear();
     // The cache lets pictures go unseen: what is known of their sizes goes now and then.
