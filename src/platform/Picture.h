@@ -27,6 +27,8 @@ public:
     /// As 0xRRGGBB.
     unsigned rgbAt(int x, int y) const;
     const QImage& image() const { return *pixels; }
+    /// Whether this is the last copy, whose going frees the pixels.
+    bool lastCopy() const { return pixels.use_count() == 1; }
 
 private:
     std::shared_ptr<const QImage> pixels;

@@ -17,8 +17,6 @@ namespace vovo {
 namespace {
 
 constexpr int mostHeaps = 4;
-/// Blocks of at least this size are mapped on their own, and so given back whole when freed.
-constexpr int leastMappedBytes = 1 << 20;
 
 }  // namespace
 

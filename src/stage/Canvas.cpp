@@ -6,6 +6,7 @@
 
 #include "platform/HandOver.h"
 #include "platform/Parallel.h"
+#include "platform/Runtime.h"
 
 namespace vovo {
 namespace {
@@ -111,6 +112,12 @@ QRegion Pictures::takeForeseen() {
     return replaced;
 }
 
+void Pictures::letGo(Picture picture, std::vector<Picture>& lettingGo) {
+    if (picture.lastCopy() && picture.image().sizeInBytes() >= leastMappedBytes) {
+        lettingGo.push_back(std::move(picture));
+    }
+}
+
 void Pictures::keep(const Key& key, Picture picture) {
     const qsizetype bytes = picture.image().sizeInBytes();
     kept.insert(key, new Kept{std::move(picture), &lettingGo}, bytes);
@@ -208,7 +215,7 @@ void Pictures::stoodIn(const void* node, const Key& key, PixelSize size, QRect a
 }
 
 void Pictures::frameDone() {
-    for (auto& [key, picture] : drawn) lettingGo.push_back(std::move(picture));
+    for (auto& [key, picture] : drawn) letGo(std::move(picture), lettingGo);
     drawn.clear();
     if (ahead->takeTurns) {
         lettingGo.clear();

@@ -118,16 +118,16 @@ private:
     void stoodIn(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
                  const Rasterizer& rasterizer);
 
-    /// A picture in the cache. What the cache lets go is freed on another thread: the memory of a
-    /// large picture goes back to the system page by page, which in a frame that makes a new
-    /// screen took a fifth of the main thread's time.
+    /// A picture in the cache. Large pictures that the cache lets go are freed on another thread:
+    /// their memory goes back to the system page by page, which in a frame that makes a new screen
+    /// took a fifth of the main thread's time.
     struct Kept {
         Picture picture;
         std::vector<Picture>* lettingGo;
-        ~Kept() { lettingGo->push_back(std::move(picture)); }
+        ~Kept() { letGo(std::move(picture), *lettingGo); }
     };
-    /// Let go of in this frame: the cache's and the frame's pictures, which `frameDone` hands to
-    /// another thread. Before the cache, which adds to it as it goes.
+    static void letGo(Picture picture, std::vector<Picture>& lettingGo);
+    /// What `frameDone` hands to another thread. Before the cache, which adds to it as it goes.
     std::vector<Picture> lettingGo;
 
     struct Ahead;
