@@ -43,18 +43,12 @@ bool isSupported(AVCodecID codec) {
 class FlvDecoder::Reader {
 public:
     Result<> append(std::string_view bytes) {
-        unread += bytes;
-        if (auto counted = countWholeTags(); !counted) return counted;
-        if (whole == 0) return {};
-        if (!demuxer.isOpen() && !demuxer.open("flv", AVFMT_FLAG_NOPARSE | AVFMT_FLAG_NOFILLIN)) {
-            return Failure{"not an FLV video"};
+        // A video that arrives at once is shown to the demuxer a piece at a time, so that it is not
+        // held a second time, whole, beside its packets.
+        constexpr std::size_t pieceBytes = 256 << 10;
+        for (std::size_t at = 0; at < bytes.size(); at += pieceBytes) {
+            if (auto taken = appendPiece(bytes.substr(at, pieceBytes)); !taken) return taken;
         }
-        while (auto packet = demuxer.read()) {
-            if (auto kept = keep(std::move(packet)); !kept) return kept;
-        }
-        if (taken < whole) return Failure{"the video is damaged"};
-        unread = unread.substr(whole);
-        whole = taken = 0;
         return {};
     }
 
@@ -82,6 +76,22 @@ public:
     bool finished = false;
 
 private:
+    Result<> appendPiece(std::string_view bytes) {
+        unread += bytes;
+        if (auto counted = countWholeTags(); !counted) return counted;
+        if (whole == 0) return {};
+        if (!demuxer.isOpen() && !demuxer.open("flv", AVFMT_FLAG_NOPARSE | AVFMT_FLAG_NOFILLIN)) {
+            return Failure{"not an FLV video"};
+        }
+        while (auto packet = demuxer.read()) {
+            if (auto kept = keep(std::move(packet)); !kept) return kept;
+        }
+        if (taken < whole) return Failure{"the video is damaged"};
+        unread = unread.substr(whole);
+        whole = taken = 0;
+        return {};
+    }
+
     std::size_t numberAt(std::size_t at, int size) const {
         std::size_t value = 0;
         for (int i = 0; i < size; ++i) value = value << 8 | std::uint8_t(unread[at + i]);
