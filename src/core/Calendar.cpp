@@ -5,7 +5,6 @@
 namespace vovo {
 namespace {
 
-constexpr int reviewedMonths = 3;
 /// Every fourth menu month of an academy's year is a review month.
 constexpr int monthsPerReview = reviewedMonths + 1;
 

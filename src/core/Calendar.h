@@ -2,6 +2,7 @@
 // review month replays. Every other place asks these; none counts months of its own.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@
 namespace vovo {
 
 inline constexpr int monthsInYear = 12;
+/// A review month replays this many months before it, as the review sets "A" (the oldest) to "C".
+inline constexpr int reviewedMonths = 3;
 
 /// A month counted on past December or back before January, as a calendar month: 13 is January,
 /// 0 is December.

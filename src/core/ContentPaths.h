@@ -46,4 +46,9 @@ inline std::string phonicsMovieName(int month, MonthHalf half) {
     return fmt::format("Phonics_{}_{}", month, toString(half));
 }
 
+/// A phonics movie, without its extension, in the folder of its level below a content root.
+inline std::string phonicsMovieBelow(std::string_view root, int level, std::string_view name) {
+    return fmt::format("{}/phonics/Level{}/{}", root, level, name);
+}
+
 }  // namespace vovo

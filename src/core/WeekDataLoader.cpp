@@ -14,7 +14,7 @@ void WeekDataLoader::FloadXmlStart() {
         }
     };
     if (state.total_state) {
-        for (const int set : {0, 1, 2}) addMonth(reviewedMonth(state, set), set);
+        for (int set = 0; set < reviewedMonths; ++set) addMonth(reviewedMonth(state, set), set);
     } else {
         addMonth(FchangeMonth(state, state.choiceMonth), std::nullopt);
     }

@@ -1,5 +1,7 @@
 #include "navigation/Menus.h"
 
+#include <fmt/format.h>
+
 #include "core/Calendar.h"
 #include "navigation/DayMenu.h"
 #include "navigation/MonthMenu.h"
@@ -59,8 +61,14 @@ std::string Menus::choiceTitle() const {
     if (!state.total_state) {
         return titles.bookName(state.choiceLevel, FchangeMonth(state, state.choiceMonth));
     }
-    const int last = *courseMonth(state, menuMonthOf(state.choiceMonth) - 1).studyMonth;
-    return fmt::format("Month {}, Month {}, Month {}", last - 2, last - 1, last);
+    // "Month 1, Month 2, Month 3": the study months of the menu months that it reviews.
+    const int menuMonth = menuMonthOf(state.choiceMonth);
+    std::vector<std::string> months;
+    for (int set = 0; set < reviewedMonths; ++set) {
+        const auto studyMonth = courseMonth(state, menuMonth - reviewedMonths + set).studyMonth;
+        months.push_back(fmt::format("Month {}", studyMonth.value_or(0)));
+    }
+    return fmt::to_string(fmt::join(months, ", "));
 }
 
 std::string Menus::levelStr() const {

@@ -24,7 +24,7 @@ std::vector<std::string> phonicsWords(std::string_view text) {
 std::string phonicsMoviePath(const SessionState& state, int level, int unit) {
     const std::string name = unitMovieName(unit);
     if (state.isWindows()) {
-        return fmt::format("{}/phonics/Level{}/{}", kindergartenRoot(state), level + 1, name);
+        return phonicsMovieBelow(kindergartenRoot(state), level + 1, name);
     }
     constexpr std::string_view extension = ".movie";
     const std::string copy =

@@ -1,4 +1,4 @@
-// The rules of the phonics course: which movie a unit or a month plays, and where it is read.
+// The rules of the phonics popup: which movie a unit plays, and where it is read.
 #pragma once
 
 #include <string>

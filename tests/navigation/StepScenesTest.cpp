@@ -1,5 +1,6 @@
 #include "ProbedCourse.h"
 #include "navigation/SceneList.h"
+#include "steps/Steps.h"
 
 namespace vovo {
 namespace {
@@ -45,9 +46,13 @@ TEST(StepScenes, TheArtworkLabelsTheFramesOfEachSceneAndWhereASpeakAlongStartsAg
     EXPECT_EQ(frameOf(shell, Scene::rolePlay, "backToRoleRestart"), 8);
 }
 
-TEST(StepScenes, EveryScenePlaysAStep) {
+TEST(StepScenes, EveryScenePlaysAStepAndNoneTwo) {
     const auto withoutWords = [](Driver& driver) { driver.steps.erase(Scene::words); };
     EXPECT_THROW(Course({}, withoutWords), std::logic_error);
+
+    const StepCatalog words{{Scene::words, {}}};
+    EXPECT_EQ(joined({words, {{Scene::patterns, {}}}}).size(), 2U);
+    EXPECT_THROW(joined({words, lessonSteps()}), std::logic_error);
 }
 
 TEST(StepScenes, ATitleShowsForSeventyFramesAndThenTheStepRuns) {

@@ -29,9 +29,8 @@ void PhonicsStep::loadPass() {
     clip.stop();
     const SessionState& state = shell.state;
     const ContentPass pass = ReviewMonthRule(state, ReviewRotation::phonics, reviewNum);
-    const std::string path =
-        fmt::format("{}/phonics/Level{}/{}", contentRoot(state), toString(state.choiceLevel),
-                    phonicsMovieName(pass.nMonth, pass.folderName));
+    const std::string path = phonicsMovieBelow(contentRoot(state), state.choiceLevel.number,
+                                               phonicsMovieName(pass.nMonth, pass.folderName));
     if (state.isTablet()) shell.loading_mc.show();
     loader.load(
         path, shell.loading_mc.Floading(),
