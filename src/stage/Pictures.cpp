@@ -25,6 +25,13 @@ constexpr int framesASweep = 300;
 constexpr long leastPixelsABand = 1 << 18;
 constexpr int bandsAThread = 4;
 
+/// How many bands a picture of that size is made in.
+long bandsFor(const Pictures::Work& work, PixelSize size) {
+    if (!std::holds_alternative<Pictures::PaintRows>(work)) return 1;
+    return std::clamp<long>(long{size.width} * size.height / leastPixelsABand, 1,
+                            bandsAThread * parallelParts());
+}
+
 QImage blankImage(PixelSize size) {
     QImage image(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -73,43 +80,151 @@ Pictures::~Pictures() {
     waitForAll(ahead->thread);
 }
 
-void Pictures::foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
-                       const Rasterizer& rasterizer) {
+void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
+                    PixelSize& lastSize, const Rasterizer& rasterizer) {
     if (box.width <= 0 || box.height <= 0) return;
+    const Sighting seen = sighting(identity, toScreen, box, lastSize);
+    const void* const node = &lastSize;
+    if (drawn.contains(seen.drawnAs)) {
+        if (drawnInstead.contains(seen.drawnAs)) stoodIn(node, seen, rasterizer);
+        return;
+    }
+    if (const Picture* own = kept.object(seen.drawnAs)) {
+        drawn.emplace(seen.drawnAs, *own);
+        standIns.erase(node);
+        return;
+    }
+    const Picture* standIn = seen.firstSight ? nullptr : nearest(identity, seen.size);
+    if (!standIn && seen.settled) {
+        standIns.erase(node);
+        makeAtOwnSize(seen, rasterizer);
+        return;
+    }
+    if (standIn) {
+        drawn.emplace(seen.drawnAs, *standIn);
+    } else {
+        makeInPassing(identity, box, seen, rasterizer);
+    }
+    drawnInstead.insert(seen.drawnAs);
+    stoodIn(node, seen, rasterizer);
+}
+
+Pictures::Sighting Pictures::sighting(std::uint64_t identity, const Transform& toScreen,
+                                      const Rect& box, PixelSize& lastSize) {
     const PixelSize size = pixelsOf(toScreen, box);
-    const Key key = keyOf(identity, size);
-    if (!kept.contains(key)) makeAhead(key, size, rasterizer());
+    const PixelSize before = std::exchange(lastSize, size);
+    const bool firstSight = before == PixelSize{};
+    return {.drawnAs = keyOf(identity, size),
+            .size = size,
+            .firstSight = firstSight,
+            .settled = before == size || firstSight,
+            .area = toQt(toScreen.map(box)).toAlignedRect().adjusted(-2, -2, 2, 2)};
 }
 
-void Pictures::makeAhead(const Key& key, PixelSize size, Work work) {
-    {
-        const std::scoped_lock one(ahead->guard);
-        if (!ahead->underWay.insert(key).second) return;
+void Pictures::makeAtOwnSize(const Sighting& seen, const Rasterizer& rasterizer) {
+    if (std::ranges::find(missing, seen.drawnAs, &Missing::key) == missing.end()) {
+        startMaking(seen.drawnAs, seen.size, rasterizer(), seen.drawnAs);
     }
-    auto make = [ahead = ahead.get(), key, size, work = std::move(work)] {
-        Picture picture = madeWhole(work, size);
-        const std::scoped_lock one(ahead->guard);
-        ahead->done.emplace_back(key, std::move(picture));
-    };
-    ahead->takeTurns ? make() : startOn(ahead->thread, std::move(make));
 }
 
-QRegion Pictures::takeForeseen() {
-    std::vector<std::pair<Key, Picture>> done;
-    {
-        const std::scoped_lock one(ahead->guard);
-        for (const auto& [key, picture] : ahead->done) ahead->underWay.erase(key);
-        done = std::exchange(ahead->done, {});
+void Pictures::makeInPassing(std::uint64_t identity, const Rect& box, const Sighting& seen,
+                             const Rasterizer& rasterizer) {
+    // Nothing near enough: made at a size that serves while this one changes.
+    const PixelSize step = roundedUp(seen.size, box);
+    const Key key = keyOf(identity, step);
+    const auto same = std::ranges::find(missing, key, &Missing::key);
+    if (same != missing.end()) {
+        same->drawnAs.push_back(seen.drawnAs);
+    } else {
+        startMaking(key, step, rasterizer(), seen.drawnAs);
     }
-    QRegion replaced = std::exchange(settling, {});
-    for (auto& [key, picture] : done) {
-        if (const auto place = awaited.find(key); place != awaited.end()) {
-            replaced += place->second;
-            awaited.erase(place);
+}
+
+void Pictures::stoodIn(const void* node, const Sighting& seen, const Rasterizer& rasterizer) {
+    if (!seen.settled) {
+        standIns[node] = {seen.area};
+        return;
+    }
+    standIns.erase(node);
+    awaited[seen.drawnAs] += seen.area;
+    if (!kept.contains(seen.drawnAs)) makeAhead(seen.drawnAs, seen.size, rasterizer());
+}
+
+void Pictures::startMaking(Key key, PixelSize size, Work work, const Key& drawnAs) {
+    missing.push_back({key, size, std::move(work), {drawnAs}});
+    Missing& picture = missing.back();
+    const long bands = bandsFor(picture.work, size);
+    if (bands == 1) {
+        making.start([&picture] { picture.made = madeWhole(picture.work, picture.size); });
+    } else {
+        startMakingInBands(picture, bands);
+    }
+}
+
+void Pictures::startMakingInBands(Missing& picture, long bands) {
+    const auto [width, height] = picture.size;
+    // Each band clears its own rows, so that the fresh memory is touched on several threads.
+    picture.rows = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    for (long band = 0; band < bands; ++band) {
+        const int top = static_cast<int>(height * band / bands);
+        const int bottom = static_cast<int>(height * (band + 1) / bands);
+        making.start([&picture, top, bottom] {
+            // Into the rows of the one picture, through a picture of its own.
+            const QImage& whole = picture.rows;
+            QImage rows(const_cast<uchar*>(whole.constScanLine(top)), whole.width(), bottom - top,
+                        whole.bytesPerLine(), whole.format());
+            rows.fill(Qt::transparent);
+            std::get<PaintRows>(picture.work)(rows, picture.size, top);
+        });
+    }
+}
+
+void Pictures::make() {
+    making.wait();
+    for (Missing& picture : missing) {
+        if (!picture.rows.isNull()) picture.made = Picture(std::exchange(picture.rows, {}));
+        for (const Key& drawnAs : picture.drawnAs) drawn.emplace(drawnAs, picture.made);
+        keep(picture.key, std::move(picture.made));
+    }
+    missing.clear();
+}
+
+const Picture* Pictures::find(std::uint64_t identity, const Transform& toScreen,
+                              const Rect& box) const {
+    const auto found = drawn.find(keyOf(identity, pixelsOf(toScreen, box)));
+    return found == drawn.end() ? nullptr : &found->second;
+}
+
+void Pictures::frameDone() {
+    drawn.clear();
+    drawnInstead.clear();
+    // The cache lets pictures go unseen: what is known of their sizes goes now and then.
+    if (++framesDone % framesASweep == 0) forgetLostSizes();
+    settleStandIns();
+}
+
+void Pictures::forgetLostSizes() {
+    for (auto sizes = keptSizes.begin(); sizes != keptSizes.end();) {
+        std::erase_if(sizes->second, [this, identity = sizes->first](PixelSize size) {
+            return !kept.contains(keyOf(identity, size));
+        });
+        sizes = sizes->second.empty() ? keptSizes.erase(sizes) : std::next(sizes);
+    }
+}
+
+void Pictures::settleStandIns() {
+    for (auto node = standIns.begin(); node != standIns.end();) {
+        if (std::exchange(node->second.drawnAgain, false)) {
+            ++node;
+            continue;
         }
-        keep(key, std::move(picture));
+        settling += node->second.area;
+        node = standIns.erase(node);
     }
-    return replaced;
+}
+
+Pictures::Key Pictures::keyOf(std::uint64_t identity, PixelSize size) {
+    return {identity, quint64(size.width) << 32 | quint64(size.height)};
 }
 
 void Pictures::keep(const Key& key, Picture picture) {
@@ -148,129 +263,43 @@ const Picture* Pictures::nearest(std::uint64_t identity, PixelSize size) {
     return best;
 }
 
-Pictures::Key Pictures::keyOf(std::uint64_t identity, PixelSize size) {
-    return {identity, quint64(size.width) << 32 | quint64(size.height)};
-}
-
-void Pictures::need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
-                    PixelSize& lastSize, const Rasterizer& rasterizer) {
+void Pictures::foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
+                       const Rasterizer& rasterizer) {
     if (box.width <= 0 || box.height <= 0) return;
     const PixelSize size = pixelsOf(toScreen, box);
-    const Key drawnAs = keyOf(identity, size);
-    const PixelSize before = std::exchange(lastSize, size);
-    const bool firstSight = before == PixelSize{};
-    const bool settled = before == size || firstSight;
-    const QRect area = toQt(toScreen.map(box)).toAlignedRect().adjusted(-2, -2, 2, 2);
-    if (drawn.contains(drawnAs)) {
-        if (drawnInstead.contains(drawnAs))
-            stoodIn(&lastSize, drawnAs, size, area, settled, rasterizer);
-        return;
-    }
-    if (const Picture* own = kept.object(drawnAs)) {
-        drawn.emplace(drawnAs, *own);
-        standIns.erase(&lastSize);
-        return;
-    }
-    const Picture* standIn = firstSight ? nullptr : nearest(identity, size);
-    if (!standIn && settled) {
-        standIns.erase(&lastSize);
-        if (std::ranges::find(missing, drawnAs, &Missing::key) == missing.end()) {
-            startMaking(drawnAs, size, rasterizer(), drawnAs);
-        }
-        return;
-    }
-    if (standIn) {
-        drawn.emplace(drawnAs, *standIn);
-    } else {
-        // Nothing near enough: made at a size that serves while this one changes.
-        const PixelSize step = roundedUp(size, box);
-        const Key key = keyOf(identity, step);
-        const auto same = std::ranges::find(missing, key, &Missing::key);
-        if (same != missing.end()) {
-            same->drawnAs.push_back(drawnAs);
-        } else {
-            startMaking(key, step, rasterizer(), drawnAs);
-        }
-    }
-    drawnInstead.insert(drawnAs);
-    stoodIn(&lastSize, drawnAs, size, area, settled, rasterizer);
-}
-
-void Pictures::stoodIn(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
-                       const Rasterizer& rasterizer) {
-    if (!settled) {
-        standIns[node] = {area};
-        return;
-    }
-    standIns.erase(node);
-    awaited[key] += area;
+    const Key key = keyOf(identity, size);
     if (!kept.contains(key)) makeAhead(key, size, rasterizer());
 }
 
-void Pictures::frameDone() {
-    drawn.clear();
-    drawnInstead.clear();
-    // The cache lets pictures go unseen: what is known of their sizes goes now and then.
-    if (++framesDone % framesASweep == 0) {
-        for (auto sizes = keptSizes.begin(); sizes != keptSizes.end();) {
-            std::erase_if(sizes->second, [this, identity = sizes->first](PixelSize size) {
-                return !kept.contains(keyOf(identity, size));
-            });
-            sizes = sizes->second.empty() ? keptSizes.erase(sizes) : std::next(sizes);
+void Pictures::makeAhead(const Key& key, PixelSize size, Work work) {
+    {
+        const std::scoped_lock one(ahead->guard);
+        if (!ahead->underWay.insert(key).second) return;
+    }
+    auto make = [ahead = ahead.get(), key, size, work = std::move(work)] {
+        Picture picture = madeWhole(work, size);
+        const std::scoped_lock one(ahead->guard);
+        ahead->done.emplace_back(key, std::move(picture));
+    };
+    ahead->takeTurns ? make() : startOn(ahead->thread, std::move(make));
+}
+
+QRegion Pictures::takeForeseen() {
+    std::vector<std::pair<Key, Picture>> done;
+    {
+        const std::scoped_lock one(ahead->guard);
+        for (const auto& [key, picture] : ahead->done) ahead->underWay.erase(key);
+        done = std::exchange(ahead->done, {});
+    }
+    QRegion replaced = std::exchange(settling, {});
+    for (auto& [key, picture] : done) {
+        if (const auto place = awaited.find(key); place != awaited.end()) {
+            replaced += place->second;
+            awaited.erase(place);
         }
+        keep(key, std::move(picture));
     }
-    for (auto node = standIns.begin(); node != standIns.end();) {
-        if (std::exchange(node->second.drawnAgain, false)) {
-            ++node;
-            continue;
-        }
-        settling += node->second.area;
-        node = standIns.erase(node);
-    }
-}
-
-void Pictures::startMaking(Key key, PixelSize size, Work work, const Key& drawnAs) {
-    missing.push_back({key, size, std::move(work), {drawnAs}});
-    Missing& picture = missing.back();
-    const auto [width, height] = size;
-    const long bands = std::holds_alternative<PaintRows>(picture.work)
-                           ? std::clamp<long>(long{width} * height / leastPixelsABand, 1,
-                                              bandsAThread * parallelParts())
-                           : 1;
-    if (bands == 1) {
-        making.start([&picture] { picture.made = madeWhole(picture.work, picture.size); });
-        return;
-    }
-    // Each band clears its own rows, so that the fresh memory is touched on several threads.
-    picture.rows = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
-    for (long band = 0; band < bands; ++band) {
-        const int top = static_cast<int>(height * band / bands);
-        const int bottom = static_cast<int>(height * (band + 1) / bands);
-        making.start([&picture, top, bottom] {
-            // Into the rows of the one picture, through a picture of its own.
-            const QImage& whole = picture.rows;
-            QImage rows(const_cast<uchar*>(whole.constScanLine(top)), whole.width(), bottom - top,
-                        whole.bytesPerLine(), whole.format());
-            rows.fill(Qt::transparent);
-            std::get<PaintRows>(picture.work)(rows, picture.size, top);
-        });
-    }
-}
-
-void Pictures::make() {
-    making.wait();
-    for (Missing& picture : missing) {
-        if (!picture.rows.isNull()) picture.made = Picture(std::exchange(picture.rows, {}));
-        for (const Key& drawnAs : picture.drawnAs) drawn.emplace(drawnAs, picture.made);
-        keep(picture.key, std::move(picture.made));
-    }
-    missing.clear();
-}
-
-const Picture* Pictures::find(std::uint64_t identity, const Transform& toScreen,
-                              const Rect& box) const {
-    const auto found = drawn.find(keyOf(identity, pixelsOf(toScreen, box)));
-    return found == drawn.end() ? nullptr : &found->second;
+    return replaced;
 }
 
 }  // namespace vovo

@@ -107,6 +107,18 @@ private:
         QImage rows{};
     };
 
+    /// A node as `need` finds it in this frame.
+    struct Sighting {
+        /// The key of its picture at the size that it takes now.
+        Key drawnAs;
+        PixelSize size;
+        bool firstSight;
+        /// It takes the size that it took when last drawn, or is seen for the first time.
+        bool settled;
+        /// Where it is drawn on the screen.
+        QRect area;
+    };
+
     /// Where a node was drawn from a picture that stood in for its own.
     struct StandIn {
         QRect area;
@@ -114,13 +126,29 @@ private:
     };
 
     static Key keyOf(std::uint64_t identity, PixelSize size);
-    void startMaking(Key key, PixelSize size, Work work, const Key& drawnAs);
-    void keep(const Key& key, Picture picture);
+    /// Also brings the node's memory of its size up to date.
+    static Sighting sighting(std::uint64_t identity, const Transform& toScreen, const Rect& box,
+                             PixelSize& lastSize);
+
     /// The kept picture of that identity whose size is nearest, if near enough.
     const Picture* nearest(std::uint64_t identity, PixelSize size);
+    /// Unless it is on its way already.
+    void makeAtOwnSize(const Sighting& seen, const Rasterizer& rasterizer);
+    /// For a node that changes size and has no picture near enough to stand in.
+    void makeInPassing(std::uint64_t identity, const Rect& box, const Sighting& seen,
+                       const Rasterizer& rasterizer);
+    /// The node was drawn from a picture that stood in for its own. While it changes, where it is
+    /// drawn is remembered; once it stops, its own picture is made ahead, to be drawn there.
+    void stoodIn(const void* node, const Sighting& seen, const Rasterizer& rasterizer);
+    /// Forgets the sizes of those that the cache let go.
+    void forgetLostSizes();
+    /// Where nodes that stood in were not drawn again, they stopped changing.
+    void settleStandIns();
+
+    void startMaking(Key key, PixelSize size, Work work, const Key& drawnAs);
+    void startMakingInBands(Missing& picture, long bands);
+    void keep(const Key& key, Picture picture);
     void makeAhead(const Key& key, PixelSize size, Work work);
-    void stoodIn(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
-                 const Rasterizer& rasterizer);
 
     struct Ahead;
 
