@@ -1,156 +1,15 @@
 // What a node paints on, and what it makes ready for that. Only this layer's sources include it.
 #pragma once
 
-#include <QCache>
 #include <QPainter>
 #include <QPainterPath>
-#include <bit>
-#include <deque>
 #include <functional>
-#include <memory>
-#include <unordered_map>
-#include <unordered_set>
-#include <variant>
 
-#include "platform/Parallel.h"
+#include "stage/Pictures.h"
 #include "stage/Symbol.h"
+#include "stage/ToQt.h"
 
 namespace vovo {
-
-/// A key for what a picture shows, mixed from everything that changes how it looks, so that two
-/// nodes that look alike share one picture.
-class PictureKey {
-public:
-    explicit PictureKey(std::uint64_t seed) : key(seed) {}
-
-    PictureKey& operator<<(std::uint64_t value) {
-        key ^= value + 0x9E3779B97F4A7C15 + (key << 6) + (key >> 2);
-        return *this;
-    }
-    PictureKey& operator<<(double value) { return *this << std::bit_cast<std::uint64_t>(value); }
-    PictureKey& operator<<(Color color) {
-        return *this << (std::uint64_t{color.rgb} << 8 | color.alpha);
-    }
-    PictureKey& operator<<(std::optional<Color> color) {
-        return *this << std::uint64_t{color.has_value()} << color.value_or(Color{});
-    }
-
-    std::uint64_t value() const { return key; }
-
-private:
-    std::uint64_t key;
-};
-
-/// How many of the screen's pixels `box` takes, drawn through `toScreen`.
-PixelSize pixelsOf(const Transform& toScreen, const Rect& box);
-
-/// Pictures made for one size on the screen, kept between frames, and those that the frame being
-/// made draws. They are all found or made before its painting begins, so that painting only reads.
-class Pictures {
-public:
-    /// Makes a picture for a size, on any thread.
-    using Rasterize = std::function<Picture(PixelSize)>;
-    /// Paints the rows of a picture of that size from `top` on into `rows`, which holds only
-    /// those, on any thread. A large picture is then made in bands, on several threads at once.
-    using PaintRows = std::function<void(QImage& rows, PixelSize size, int top)>;
-    using Work = std::variant<Rasterize, PaintRows>;
-    /// Called on the main thread for a picture that is missing.
-    using Rasterizer = std::function<Work()>;
-
-    /// Where work takes turns, what is foreseen is made at once, on this thread.
-    explicit Pictures(bool takeTurns);
-    ~Pictures();
-
-    /// How many bytes of pictures are kept between frames.
-    void keepAtMost(qsizetype bytes) { kept.setMaxCost(bytes); }
-
-    /// Finds, or has `rasterizer` make, the picture for `box` as `toScreen` shows it. `lastSize` is
-    /// the node's memory of its size. While that changes, a picture kept at a size near enough
-    /// stands in, or else one at a size that serves for a few; once it stops, the picture at its
-    /// own size is made on another thread.
-    void need(std::uint64_t identity, const Transform& toScreen, const Rect& box,
-              PixelSize& lastSize, const Rasterizer& rasterizer);
-    /// Waits for the pictures that were missing, which are made on several threads from the
-    /// moment that `need` finds them missing.
-    void make();
-    /// What `need` found for the same box, or null.
-    const Picture* find(std::uint64_t identity, const Transform& toScreen, const Rect& box) const;
-    /// Lets go of the frame's pictures; those kept stay. A node that was drawn from a picture that
-    /// stood in for its own, and was not drawn again, has stopped changing: it is drawn again in
-    /// the next frame, whose `need` then has its own picture made.
-    void frameDone();
-
-    /// Has the picture for `box` made on another thread, for a later frame to find.
-    void foresee(std::uint64_t identity, const Transform& toScreen, const Rect& box,
-                 const Rasterizer& rasterizer);
-    /// Keeps those that are done, and tells where on the screen to draw again: where they take the
-    /// place of pictures that stood in for them, and where nodes stopped changing. Before a
-    /// frame's `need`.
-    QRegion takeForeseen();
-
-private:
-    using Key = std::pair<quint64, quint64>;
-    struct KeyHash {
-        std::size_t operator()(const Key& key) const { return qHash(key); }
-    };
-    struct Missing {
-        Key key;
-        PixelSize size;
-        Work work;
-        std::vector<Key> drawnAs{};
-        Picture made{};
-        /// Of one that is made in bands.
-        QImage rows{};
-    };
-
-    /// Where a node was drawn from a picture that stood in for its own.
-    struct StandIn {
-        QRect area;
-        bool drawnAgain = true;
-    };
-
-    static Key keyOf(std::uint64_t identity, PixelSize size);
-    void startMaking(Key key, PixelSize size, Work work, const Key& drawnAs);
-    void keep(const Key& key, Picture picture);
-    /// The kept picture of that identity whose size is nearest, if near enough.
-    const Picture* nearest(std::uint64_t identity, PixelSize size);
-    void makeAhead(const Key& key, PixelSize size, Work work);
-    void stoodIn(const void* node, const Key& key, PixelSize size, QRect area, bool settled,
-                 const Rasterizer& rasterizer);
-
-    /// A picture in the cache. Large pictures that the cache lets go are freed on another thread:
-    /// their memory goes back to the system page by page, which in a frame that makes a new screen
-    /// took a fifth of the main thread's time.
-    struct Kept {
-        Picture picture;
-        std::vector<Picture>* lettingGo;
-        ~Kept() { letGo(std::move(picture), *lettingGo); }
-    };
-    static void letGo(Picture picture, std::vector<Picture>& lettingGo);
-    /// What `frameDone` hands to another thread. Before the cache, which adds to it as it goes.
-    std::vector<Picture> lettingGo;
-
-    struct Ahead;
-
-    QCache<Key, Kept> kept;
-    /// The sizes that each identity may be kept at.
-    std::unordered_map<quint64, std::vector<PixelSize>> keptSizes;
-    int framesDone = 0;
-    /// By the node, known by its memory of its size.
-    std::unordered_map<const void*, StandIn> standIns;
-    /// The frame's pictures that stand in for others.
-    std::unordered_set<Key, KeyHash> drawnInstead;
-    /// Where nodes stopped changing.
-    QRegion settling;
-    /// Where pictures on their way are to be drawn.
-    std::unordered_map<Key, QRegion, KeyHash> awaited;
-    std::unique_ptr<Ahead> ahead;
-    /// By the size that each is drawn at, which may differ from the one it was made for.
-    std::unordered_map<Key, Picture, KeyHash> drawn;
-    /// Where each stays while it is made.
-    std::deque<Missing> missing;
-    Batch making;
-};
 
 /// Given to a node before a frame is painted, on the main thread.
 class Preparation {
@@ -194,18 +53,6 @@ private:
     const Pictures& pictures;
     Transform toScreen;
 };
-
-inline QColor toQt(Color color) {
-    return QColor::fromRgba(color.rgb | QRgb{color.alpha} << 24);
-}
-
-inline QRectF toQt(const Rect& rect) {
-    return {rect.x, rect.y, rect.width, rect.height};
-}
-
-inline QTransform toQt(const Transform& t) {
-    return {t.a, t.b, t.c, t.d, t.dx, t.dy};
-}
 
 QPainterPath outlineOf(const ShapeLook& shape);
 

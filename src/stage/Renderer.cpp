@@ -38,6 +38,22 @@ QRect pixelsAround(const Rect& rect, const QRect& within) {
     return (toQt(rect.grown(1.5)) & QRectF(within)).toAlignedRect();
 }
 
+/// The picture that `painter` paints straight into, which other painters may then share, or null.
+QImage* sharedPicture(QPainter& painter) {
+    if (painter.device()->devType() != QInternal::Image || !painter.transform().isIdentity() ||
+        painter.hasClipping()) {
+        return nullptr;
+    }
+    return static_cast<QImage*>(painter.device());
+}
+
+/// How many threads paint these bands of rows.
+int threadsFor(const std::vector<QRect>& bands) {
+    long pixels = 0;
+    for (const QRect& rows : bands) pixels += long{rows.width()} * rows.height();
+    return static_cast<int>(std::clamp<long>(pixels / leastPixelsAThread, 1, parallelParts()));
+}
+
 }  // namespace
 
 /// A node that draws, as it is to be drawn. Two that are equal look the same.
@@ -50,6 +66,14 @@ struct Renderer::Item {
     QRect area{};
 
     bool operator==(const Item&) const = default;
+
+    /// What it hides of the items below it, within `viewport`.
+    QRect hidden(const QRect& viewport) const {
+        if (alpha < 1 || !masks.empty() || !toScreen.upright() || !node->opaque()) return {};
+        const Rect solid = toScreen.map(node->localBounds()).grown(-2);
+        if (solid.width <= 200 || solid.height <= 200) return {};
+        return (toQt(solid) & QRectF(viewport)).toRect();
+    }
 };
 
 struct Renderer::State {
@@ -139,92 +163,87 @@ void Renderer::collect(Node& node, const Item& outer) {
 
 void Renderer::paint(QPainter& painter, const QRegion& region) {
     for (const QRect& bar : region - state->viewport) painter.fillRect(bar, Qt::black);
+    QRegion bare = region & state->viewport;
+    const Needed needed = neededIn(bare);
+    for (const QRect& rect : bare) painter.fillRect(rect, Qt::black);
+    prepare(needed);
+    paintBands(painter, needed, bandsOf(region));
+    state->pictures.frameDone();
+    prepareForeseen();
+}
 
+Renderer::Needed Renderer::neededIn(QRegion& uncovered) const {
     // From the top down, each item needs only what the opaque ones above it leave uncovered.
-    QRegion uncovered = region & state->viewport;
-    std::vector<std::pair<const Item*, QRegion>> needed;
+    Needed needed;
     for (auto item = state->items.rbegin(); item != state->items.rend(); ++item) {
         if (!uncovered.intersects(item->area)) continue;
         needed.emplace_back(&*item, uncovered);
-        if (item->alpha < 1 || !item->masks.empty() || !item->toScreen.upright() ||
-            !item->node->opaque()) {
-            continue;
-        }
-        const Rect solid = item->toScreen.map(item->node->localBounds()).grown(-2);
-        if (solid.width > 200 && solid.height > 200) {
-            uncovered -= (toQt(solid) & QRectF(state->viewport)).toRect();
+        if (const QRect hidden = item->hidden(state->viewport); !hidden.isEmpty()) {
+            uncovered -= hidden;
         }
     }
+    return needed;
+}
 
-    for (const QRect& bare : uncovered) painter.fillRect(bare, Qt::black);
+void Renderer::prepare(const Needed& needed) {
     for (auto next = needed.rbegin(); next != needed.rend(); ++next) {
         Preparation preparation(state->pictures, next->first->toScreen);
         next->first->node->prepare(preparation);
     }
     state->pictures.make();
-
-    // The bands of the screen that changed, each painted on whichever thread is free.
-    std::vector<QRect> bands;
-    long pixels = 0;
-    for (int band = 0; band < screenBands; ++band) {
-        const int top = state->viewport.top() + state->viewport.height() * band / screenBands;
-        const int bottom =
-            state->viewport.top() + state->viewport.height() * (band + 1) / screenBands;
-        const QRect rows =
-            (region & QRect(state->viewport.left(), top, state->viewport.width(), bottom - top))
-                .boundingRect();
-        if (rows.isEmpty()) continue;
-        bands.push_back(rows);
-        pixels += long{rows.width()} * rows.height();
-    }
-    auto* screen = painter.device()->devType() == QInternal::Image
-                       ? static_cast<QImage*>(painter.device())
-                       : nullptr;
-    const int threads =
-        screen && painter.transform().isIdentity() && !painter.hasClipping()
-            ? static_cast<int>(std::clamp<long>(pixels / leastPixelsAThread, 1, parallelParts()))
-            : 1;
-    std::atomic<std::size_t> next = 0;
-    const auto paintBands = [&](QPainter& on) {
-        for (std::size_t band = next++; band < bands.size(); band = next++) {
-            paint(on, needed, bands[band]);
-        }
-    };
-    if (threads == 1) {
-        paintBands(painter);
-    } else {
-        uchar* const bytes = screen->bits();
-        inParallel(threads, [&](int) {
-            // Into the same pixels, each through a picture and a painter of its own.
-            QImage same(bytes, screen->width(), screen->height(), screen->bytesPerLine(),
-                        screen->format());
-            QPainter own(&same);
-            paintBands(own);
-        });
-    }
-    state->pictures.frameDone();
-
-    for (const Ref<TextField>& field : std::exchange(stage.foreseen, {})) {
-        if (!field || !field->showing()) continue;
-        Preparation preparation(state->pictures, field->toStage().then(state->view));
-        field->prepareAhead(preparation);
-    }
 }
 
-void Renderer::paint(QPainter& painter, const std::vector<std::pair<const Item*, QRegion>>& needed,
-                     const QRect& band) {
+std::vector<QRect> Renderer::bandsOf(const QRegion& region) const {
+    const QRect& viewport = state->viewport;
+    std::vector<QRect> bands;
+    for (int band = 0; band < screenBands; ++band) {
+        const int top = viewport.top() + viewport.height() * band / screenBands;
+        const int bottom = viewport.top() + viewport.height() * (band + 1) / screenBands;
+        const QRect rows =
+            (region & QRect(viewport.left(), top, viewport.width(), bottom - top)).boundingRect();
+        if (!rows.isEmpty()) bands.push_back(rows);
+    }
+    return bands;
+}
+
+void Renderer::paintBands(QPainter& painter, const Needed& needed,
+                          const std::vector<QRect>& bands) const {
+    // Each band is painted on whichever thread is free.
+    std::atomic<std::size_t> next = 0;
+    const auto paintSome = [&](QPainter& on) {
+        for (std::size_t band = next++; band < bands.size(); band = next++) {
+            paintBand(on, needed, bands[band]);
+        }
+    };
+    QImage* const screen = sharedPicture(painter);
+    const int threads = screen ? threadsFor(bands) : 1;
+    if (threads == 1) {
+        paintSome(painter);
+        return;
+    }
+    uchar* const bytes = screen->bits();
+    inParallel(threads, [&](int) {
+        // Into the same pixels, each through a picture and a painter of its own.
+        QImage same(bytes, screen->width(), screen->height(), screen->bytesPerLine(),
+                    screen->format());
+        QPainter own(&same);
+        paintSome(own);
+    });
+}
+
+void Renderer::paintBand(QPainter& painter, const Needed& needed, const QRect& band) const {
     painter.setRenderHint(QPainter::Antialiasing);
     for (auto next = needed.rbegin(); next != needed.rend(); ++next) {
         const QRegion within = next->second & next->first->area & band;
         if (within.isEmpty()) continue;
         painter.save();
         painter.setClipRegion(within);
-        paint(painter, *next->first);
+        paintItem(painter, *next->first);
         painter.restore();
     }
 }
 
-void Renderer::paint(QPainter& painter, const Item& item) const {
+void Renderer::paintItem(QPainter& painter, const Item& item) const {
     for (const Mask& mask : item.masks) {
         painter.setClipPath(toQt(mask.toScreen).map(outlineOf(mask.shape)), Qt::IntersectClip);
     }
@@ -232,6 +251,14 @@ void Renderer::paint(QPainter& painter, const Item& item) const {
     painter.setOpacity(item.alpha);
     Canvas canvas(painter, state->pictures, item.toScreen);
     item.node->paint(canvas);
+}
+
+void Renderer::prepareForeseen() {
+    for (const Ref<TextField>& field : std::exchange(stage.foreseen, {})) {
+        if (!field || !field->showing()) continue;
+        Preparation preparation(state->pictures, field->toStage().then(state->view));
+        field->prepareAhead(preparation);
+    }
 }
 
 Point Renderer::toStage(Point onScreen) const {

@@ -35,12 +35,22 @@ public:
 private:
     struct Item;
     struct State;
+    /// Items with the regions that they are needed in, from the top down.
+    using Needed = std::vector<std::pair<const Item*, QRegion>>;
 
     void collect(Node& node, const Item& outer);
-    /// The items with the regions that they are needed in, from the top down, within one band.
-    void paint(QPainter& painter, const std::vector<std::pair<const Item*, QRegion>>& needed,
-               const QRect& band);
-    void paint(QPainter& painter, const Item& item) const;
+    /// The items that show in `uncovered`, each with what the opaque ones above it leave of it;
+    /// what none of them hides is left in `uncovered`.
+    Needed neededIn(QRegion& uncovered) const;
+    /// Has the pictures of each found or made, from the bottom up.
+    void prepare(const Needed& needed);
+    /// The rows of each band of the screen that `region` reaches.
+    std::vector<QRect> bandsOf(const QRegion& region) const;
+    void paintBands(QPainter& painter, const Needed& needed, const std::vector<QRect>& bands) const;
+    void paintBand(QPainter& painter, const Needed& needed, const QRect& band) const;
+    void paintItem(QPainter& painter, const Item& item) const;
+    /// What the stage foresees, for a later frame.
+    void prepareForeseen();
 
     Stage& stage;
     std::unique_ptr<State> state;

@@ -4,8 +4,8 @@
 #include <QTextLayout>
 
 #include "platform/Text.h"
-#include "stage/Canvas.h"
 #include "stage/Letters.h"
+#include "stage/ToQt.h"
 
 namespace vovo {
 namespace {
