@@ -9,6 +9,7 @@
 #include <pugixml.hpp>
 
 #include "RawConnection.h"
+#include "Slowdown.h"
 #include "server/Server.h"
 
 namespace vovo {
@@ -269,8 +270,9 @@ TEST_F(ContentServerTest, AnswersAtOnceBesideAThousandClientsThatStall) {
     }
 
     httplib::Client client(server.address());
-    client.set_connection_timeout(std::chrono::seconds(1));
-    client.set_read_timeout(std::chrono::seconds(1));
+    const auto atOnce = inThisBuild(std::chrono::seconds(1));
+    client.set_connection_timeout(atOnce);
+    client.set_read_timeout(atOnce);
     const auto begun = std::chrono::steady_clock::now();
     const auto login = client.Get("/solution/php/login_vovo.php?id=demo");
     const auto file = client.Get("/solution/contents_TOTAL/a.txt");
@@ -278,7 +280,7 @@ TEST_F(ContentServerTest, AnswersAtOnceBesideAThousandClientsThatStall) {
         client.Post("/GorvexServer3Tier/GorvexAsr",
                     "--b\r\nContent-Disposition: form-data; name=\"CID\"\r\n\r\nvovo\r\n--b--",
                     "multipart/form-data; boundary=b");
-    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, atOnce);
     ASSERT_TRUE(login && file && upload);
     EXPECT_EQ(child(*login, "status"), "OPEN");
     EXPECT_EQ(file->body, "text");
