@@ -30,7 +30,8 @@ bool atRest(const Node& box, std::string_view settlesIn) {
     if (settlesIn.empty()) return true;
     for (const Clip* clip = box.parent(); clip && clip->name() != settlesIn;
          clip = clip->parent()) {
-        if (clip->isPlaying()) return false;
+        // A clip of one frame plays on without moving.
+        if (clip->isPlaying() && clip->totalFrames() > 1) return false;
     }
     return true;
 }
