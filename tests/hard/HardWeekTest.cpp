@@ -61,12 +61,13 @@ const std::set<std::string> leftInTheFields{"Type the caption here", "자막을 
 const std::vector<BoxRule> boxes{
     {.box = "black_box",
      .contents = {"caption_mc", "caption_mc_kor", "caption_mc_chi", "caption_mc_vie"}},
-    {.box = "speak_box_mc", .contents = {"down_txt", "up_txt"}},
+    {.box = "speak_box_mc", .contents = {"down_txt", "up_txt"}, .margin = 6},
     // A speak-along player's own lines stand over the speak box once it is in.
     {.box = "speak_box_mc",
      .contents = {"kor_txt", "vie_txt", "chi_loader_mc"},
      .anywhere = true,
-     .settlesIn = "speak_set_mc"},
+     .settlesIn = "speak_set_mc",
+     .margin = 6},
     {.box = "back_mc", .contents = {"text_mc"}},
     {.box = "band_mc", .contents = {"split_loader_mc"}},
     {.box = "card_mc", .contents = {"text_mc", "text_chi_mc", "text_engkor_mc", "motion_set_mc"}},

@@ -109,7 +109,7 @@ void Sight::checkBoxes(const Clip& root, int frame) {
             if (!seen(*box) || box->y() < rule.hiddenAbove || !atRest(*box, rule.settlesIn)) {
                 continue;
             }
-            const Rect area = box->stageBounds();
+            const Rect area = box->stageBounds().grown(-rule.margin);
             for (const std::string& name : rule.contents) {
                 std::vector<const Node*> holders;
                 findAll(rule.anywhere ? root : *box->parent(), name, holders);

@@ -20,6 +20,8 @@ struct BoxRule {
     std::string settlesIn{};
     /// Some boxes are parked out of sight rather than hidden.
     double hiddenAbove = -500;
+    /// How far inside its edge the letters keep, so that they do not touch it.
+    double margin = 0;
 };
 
 class Sight {
