@@ -71,6 +71,11 @@ const std::vector<BoxRule> boxes{
     {.box = "back_mc", .contents = {"text_mc"}},
     {.box = "band_mc", .contents = {"split_loader_mc"}},
     {.box = "card_mc", .contents = {"text_mc", "text_chi_mc", "text_engkor_mc", "motion_set_mc"}},
+    // A matching card's word, once the card has turned.
+    {.box = "face_mc",
+     .contents = {"eng_txt", "vie_txt", "chi_loader_mc"},
+     .settlesIn = "mc",
+     .margin = 6},
 };
 
 const Step steps[] = {

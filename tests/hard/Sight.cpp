@@ -28,10 +28,10 @@ void findAll(const Clip& clip, std::string_view name, std::vector<const Node*>& 
 
 bool atRest(const Node& box, std::string_view settlesIn) {
     if (settlesIn.empty()) return true;
-    for (const Clip* clip = box.parent(); clip && clip->name() != settlesIn;
-         clip = clip->parent()) {
+    for (const Clip* clip = box.parent(); clip; clip = clip->parent()) {
         // A clip of one frame plays on without moving.
         if (clip->isPlaying() && clip->totalFrames() > 1) return false;
+        if (clip->name() == settlesIn) return true;
     }
     return true;
 }

@@ -15,7 +15,7 @@ struct BoxRule {
     std::string box;
     std::vector<std::string> contents;
     bool anywhere = false;
-    /// The box only counts while the clips between it and this one have come to rest: what enters
+    /// The box only counts while the clips from it up to this one have come to rest: what enters
     /// with its own motion may pass its edge on the way.
     std::string settlesIn{};
     /// Some boxes are parked out of sight rather than hidden.
