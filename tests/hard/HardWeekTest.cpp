@@ -217,6 +217,29 @@ void playTheOlderForm(const Course::Choice& choice, std::string_view scene) {
     }
 }
 
+// The story's sentence buttons stand just above its captions, which a caption of three lines or of
+// two rows must leave clear, box and all.
+TEST(HardWeek, ALongCaptionLeavesTheStorysSentenceButtonsClear) {
+    for (const Language language : allLanguages) {
+        SCOPED_TRACE(toString(language));
+        Course course({"vieMode=VIE"}, {}, Driver::hardContent());
+        course.openStep({.lan = language}, "02_Musical_Story");
+        const Clip& step = course.shell.clip.clip("mc");
+        const double buttonsFoot = std::max(step.child("prev_sen_btn").stageBounds().bottom(),
+                                            step.child("next_sen_btn").stageBounds().bottom());
+        int framesWithBox = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            course.rig.tick();
+            const Clip* movie = lessonMovie(course);
+            const Node* box = movie ? movie->find("black_box") : nullptr;
+            if (!box || !seen(*box) || box->y() < -500) continue;
+            ++framesWithBox;
+            EXPECT_GE(box->stageBounds().y, buttonsFoot) << "frame " << frame;
+        }
+        EXPECT_GT(framesWithBox, 100);
+    }
+}
+
 // Week 2's story is of the older form.
 TEST(HardWeek, TheOlderFormStoryPlaysTheTrackOfItsLanguageAndPausesAsTheBarSays) {
     playTheOlderForm({.week = 2}, "02_Musical_Story");
