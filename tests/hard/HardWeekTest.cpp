@@ -40,8 +40,9 @@ struct Step {
     /// How long to watch it; it may end sooner.
     int frames;
     Shows shows;
-    /// Commands of the driver that the learner gives, ten frames apart from frame 150 on.
+    /// Commands of the driver that the learner gives, `gap` frames apart from frame 150 on.
     std::vector<std::string> hand{};
+    int gap = 10;
 };
 
 /// The unscramble's first sentence, whose twelve pieces make the longest text it shows.
@@ -51,6 +52,12 @@ std::vector<std::string> unscrambling() {
         drags.push_back(fmt::format("drag mc.exam_set_mc.exam_box_mc.btn_{} mc.box_mc", tile));
     }
     return drags;
+}
+
+/// Presses of a button that turns to the next item, for a step that waits on the learner for it.
+std::vector<std::string> pressing(std::string_view button, int times) {
+    return std::vector<std::string>(static_cast<std::size_t>(times),
+                                    fmt::format("click {}", button));
 }
 
 /// What the quarter's second song of the hard week left in its caption fields (sample/hard.xml).
@@ -99,10 +106,12 @@ const Step steps[] = {
     {"19_Sing_And_Dance", 900, Shows::lines},
     {"20_Good_bye_Song", 800, Shows::lines},
     {"21_Words", 900, Shows::words},
-    {"22_Shadowing_Words", 400, Shows::words},
+    // These wait for the learner to go on, who goes through their lists.
+    {"22_Shadowing_Words", 700, Shows::words, pressing("mc.ques_con_set_mc.next_btn", 4), 120},
     {"23_Patterns", 700, Shows::sentences},
-    {"24_Shadowing_Sentences", 400, Shows::sentences},
-    {"25_Dictation", 400, Shows::sentences},
+    {"24_Shadowing_Sentences", 700, Shows::sentences, pressing("mc.ques_con_set_mc.next_btn", 3),
+     150},
+    {"25_Dictation", 700, Shows::sentences, pressing("mc.exam_1", 3), 150},
     {"26_Unscramble", 400, Shows::sentences, unscrambling()},
     {"27_Words2", 400, Shows::words},
     {"28_Role_Play", 600, Shows::sentences},
@@ -124,8 +133,8 @@ TEST_P(HardWeek, EveryLetterStaysOnTheScreenAndInsideItsBox) {
     constexpr int handFrom = 150;
     for (int frame = 0; frame < step.frames && course.shell.clip.currentScene() == step.scene;
          ++frame) {
-        const auto move = static_cast<std::size_t>((frame - handFrom) / 10);
-        if (frame >= handFrom && (frame - handFrom) % 10 == 0 && move < step.hand.size()) {
+        const auto move = static_cast<std::size_t>((frame - handFrom) / step.gap);
+        if (frame >= handFrom && (frame - handFrom) % step.gap == 0 && move < step.hand.size()) {
             course.run(step.hand[move]);
         }
         course.rig.tick();
