@@ -40,8 +40,9 @@ struct Step {
     /// How long to watch it; it may end sooner.
     int frames;
     Shows shows;
-    /// Commands of the driver that the learner gives, ten frames apart from frame 150 on.
+    /// Commands of the driver that the learner gives, `gap` frames apart from frame 150 on.
     std::vector<std::string> hand{};
+    int gap = 10;
 };
 
 /// The unscramble's first sentence, whose twelve pieces make the longest text it shows.
@@ -53,6 +54,12 @@ std::vector<std::string> unscrambling() {
     return drags;
 }
 
+/// Presses of a button that turns to the next item, for a step that waits on the learner for it.
+std::vector<std::string> pressing(std::string_view button, int times) {
+    return std::vector<std::string>(static_cast<std::size_t>(times),
+                                    fmt::format("click {}", button));
+}
+
 /// What the quarter's second song of the hard week left in its caption fields (sample/hard.xml).
 const std::set<std::string> leftInTheFields{"Type the caption here", "자막을 입력하세요",
                                             "在这里输入字幕", "Nhập phụ đề ở đây"};
@@ -61,15 +68,21 @@ const std::set<std::string> leftInTheFields{"Type the caption here", "자막을 
 const std::vector<BoxRule> boxes{
     {.box = "black_box",
      .contents = {"caption_mc", "caption_mc_kor", "caption_mc_chi", "caption_mc_vie"}},
-    {.box = "speak_box_mc", .contents = {"down_txt", "up_txt"}},
+    {.box = "speak_box_mc", .contents = {"down_txt", "up_txt"}, .margin = 6},
     // A speak-along player's own lines stand over the speak box once it is in.
     {.box = "speak_box_mc",
      .contents = {"kor_txt", "vie_txt", "chi_loader_mc"},
      .anywhere = true,
-     .settlesIn = "speak_set_mc"},
+     .settlesIn = "speak_set_mc",
+     .margin = 6},
     {.box = "back_mc", .contents = {"text_mc"}},
     {.box = "band_mc", .contents = {"split_loader_mc"}},
     {.box = "card_mc", .contents = {"text_mc", "text_chi_mc", "text_engkor_mc", "motion_set_mc"}},
+    // A matching card's word, once the card has turned.
+    {.box = "face_mc",
+     .contents = {"eng_txt", "vie_txt", "chi_loader_mc"},
+     .settlesIn = "mc",
+     .margin = 6},
 };
 
 const Step steps[] = {
@@ -93,10 +106,12 @@ const Step steps[] = {
     {"19_Sing_And_Dance", 900, Shows::lines},
     {"20_Good_bye_Song", 800, Shows::lines},
     {"21_Words", 900, Shows::words},
-    {"22_Shadowing_Words", 400, Shows::words},
+    // These wait for the learner to go on, who goes through their lists.
+    {"22_Shadowing_Words", 700, Shows::words, pressing("mc.ques_con_set_mc.next_btn", 4), 120},
     {"23_Patterns", 700, Shows::sentences},
-    {"24_Shadowing_Sentences", 400, Shows::sentences},
-    {"25_Dictation", 400, Shows::sentences},
+    {"24_Shadowing_Sentences", 700, Shows::sentences, pressing("mc.ques_con_set_mc.next_btn", 3),
+     150},
+    {"25_Dictation", 700, Shows::sentences, pressing("mc.exam_1", 3), 150},
     {"26_Unscramble", 400, Shows::sentences, unscrambling()},
     {"27_Words2", 400, Shows::words},
     {"28_Role_Play", 600, Shows::sentences},
@@ -118,8 +133,8 @@ TEST_P(HardWeek, EveryLetterStaysOnTheScreenAndInsideItsBox) {
     constexpr int handFrom = 150;
     for (int frame = 0; frame < step.frames && course.shell.clip.currentScene() == step.scene;
          ++frame) {
-        const auto move = static_cast<std::size_t>((frame - handFrom) / 10);
-        if (frame >= handFrom && (frame - handFrom) % 10 == 0 && move < step.hand.size()) {
+        const auto move = static_cast<std::size_t>((frame - handFrom) / step.gap);
+        if (frame >= handFrom && (frame - handFrom) % step.gap == 0 && move < step.hand.size()) {
             course.run(step.hand[move]);
         }
         course.rig.tick();
@@ -208,6 +223,29 @@ void playTheOlderForm(const Course::Choice& choice, std::string_view scene) {
         const std::size_t played = course.events("play").size();
         course.run("tick 300");
         EXPECT_EQ(course.events("play").size(), played) << "nothing starts after the step is left";
+    }
+}
+
+// The story's sentence buttons stand just above its captions, which a caption of three lines or of
+// two rows must leave clear, box and all.
+TEST(HardWeek, ALongCaptionLeavesTheStorysSentenceButtonsClear) {
+    for (const Language language : allLanguages) {
+        SCOPED_TRACE(toString(language));
+        Course course({"vieMode=VIE"}, {}, Driver::hardContent());
+        course.openStep({.lan = language}, "02_Musical_Story");
+        const Clip& step = course.shell.clip.clip("mc");
+        const double buttonsFoot = std::max(step.child("prev_sen_btn").stageBounds().bottom(),
+                                            step.child("next_sen_btn").stageBounds().bottom());
+        int framesWithBox = 0;
+        for (int frame = 0; frame < 300; ++frame) {
+            course.rig.tick();
+            const Clip* movie = lessonMovie(course);
+            const Node* box = movie ? movie->find("black_box") : nullptr;
+            if (!box || !seen(*box) || box->y() < -500) continue;
+            ++framesWithBox;
+            EXPECT_GE(box->stageBounds().y, buttonsFoot) << "frame " << frame;
+        }
+        EXPECT_GT(framesWithBox, 100);
     }
 }
 

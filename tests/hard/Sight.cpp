@@ -28,9 +28,10 @@ void findAll(const Clip& clip, std::string_view name, std::vector<const Node*>& 
 
 bool atRest(const Node& box, std::string_view settlesIn) {
     if (settlesIn.empty()) return true;
-    for (const Clip* clip = box.parent(); clip && clip->name() != settlesIn;
-         clip = clip->parent()) {
-        if (clip->isPlaying()) return false;
+    for (const Clip* clip = box.parent(); clip; clip = clip->parent()) {
+        // A clip of one frame plays on without moving.
+        if (clip->isPlaying() && clip->totalFrames() > 1) return false;
+        if (clip->name() == settlesIn) return true;
     }
     return true;
 }
@@ -108,7 +109,7 @@ void Sight::checkBoxes(const Clip& root, int frame) {
             if (!seen(*box) || box->y() < rule.hiddenAbove || !atRest(*box, rule.settlesIn)) {
                 continue;
             }
-            const Rect area = box->stageBounds();
+            const Rect area = box->stageBounds().grown(-rule.margin);
             for (const std::string& name : rule.contents) {
                 std::vector<const Node*> holders;
                 findAll(rule.anywhere ? root : *box->parent(), name, holders);

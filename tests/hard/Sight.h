@@ -15,11 +15,13 @@ struct BoxRule {
     std::string box;
     std::vector<std::string> contents;
     bool anywhere = false;
-    /// The box only counts while the clips between it and this one have come to rest: what enters
+    /// The box only counts while the clips from it up to this one have come to rest: what enters
     /// with its own motion may pass its edge on the way.
     std::string settlesIn{};
     /// Some boxes are parked out of sight rather than hidden.
     double hiddenAbove = -500;
+    /// How far inside its edge the letters keep, so that they do not touch it.
+    double margin = 0;
 };
 
 class Sight {

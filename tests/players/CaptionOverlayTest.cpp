@@ -42,11 +42,20 @@ Seen watchTheBox(Course& course, Language language, int frames) {
         const int lines = text.numLines();
         seen.lineCounts.insert(lines);
         if (lines > 2) {
-            // Its last line stands where that of two would, and the box reaches the screen's foot.
-            EXPECT_NEAR(text.y() + text.textHeight() * (lines - 2) / lines, layout.L1.text_y, 0.01);
-            EXPECT_LT(box->y(), layout.L1.black_box);
+            // It begins where two lines do, and rises from there only as far as it must to keep
+            // its foot on the screen; the box rises with it and reaches the screen's foot.
+            const Rect shown = text.toStage().map(text.textBounds());
+            const double rise = layout.L1.text_y - text.y();
+            EXPECT_GE(rise, -0.01);
+            EXPECT_LE(shown.bottom(), 800 - 12 + 0.01) << text.text();
+            if (rise > 0.01) {
+                EXPECT_NEAR(shown.bottom(), 800 - 12, 0.01) << text.text();
+            }
+            const double top = box->localBounds().y;
+            EXPECT_NEAR(box->y() + top * box->pose().scaleY, layout.L1.black_box + top - rise,
+                        0.01);
             EXPECT_GE(box->stageBounds().bottom(), 800) << text.text();
-            EXPECT_LE(box->stageBounds().y, text.toStage().map(text.textBounds()).y);
+            EXPECT_LE(box->stageBounds().y, shown.y);
             continue;
         }
         const CaptionPlace& place = lines == 2 ? layout.L1 : layout.L2;

@@ -1,9 +1,17 @@
 #include "steps/common/CaptionOverlay.h"
 
+#include <algorithm>
+
 #include "core/SyllableBlockRow.h"
 #include "stage/Stage.h"
 
 namespace vovo {
+namespace {
+
+/// What a caption of more lines than two leaves below its last.
+constexpr double footRoom = 12;
+
+}  // namespace
 
 RowRoom captionRoom(const Clip& holder) {
     // As wide as the other languages' captions.
@@ -55,21 +63,26 @@ void CaptionOverlay::FsBoxPosiotion() {
     const int lines = language == Language::chi ? 1 : text.numLines();
     CaptionPlace place = lines == 2 ? layout.L1 : layout.L2;
     // From the places of one line, a longer caption would run off the bottom of the screen: it
-    // rises from those of two by its further lines, and the box grows to keep the screen's foot.
+    // takes those of two, and rises from them only as far as its foot needs, so that it keeps
+    // clear of what the step has above the captions. The box grows to keep the screen's foot.
     // Chinese rows grow upwards from the one row's place, and the box with them.
     double rise = 0;
     if (lines > 2) {
-        rise = text.textHeight() * (lines - 2) / lines;
+        text.setY(layout.L1.text_y);
+        const double foot = text.toStage().map(text.textBounds()).bottom();
+        rise = std::max(0.0, foot - (Stage::area.height - footRoom));
         place = {layout.L1.text_y - rise, layout.L1.black_box - rise};
     } else if (language == Language::chi) {
         rise = riseOf(chineseRow());
         place.black_box -= rise;
     }
     if (language != Language::chi) text.setY(place.text_y);
-    black_box.setY(place.black_box);
-    // Its foot stays where that of two lines is.
-    const double foot = black_box.localBounds().bottom();
-    black_box.setScale(1, (foot + rise) / foot);
+    // It grows by the rise at its top, which keeps as far above the text as it does for one line,
+    // and its foot stays at the screen's.
+    const Rect box = black_box.localBounds();
+    const double grown = (box.height + rise) / box.height;
+    black_box.setScale(1, grown);
+    black_box.setY(place.black_box - box.y * (grown - 1));
     FsBoxVisibleCheckEnter();
 }
 

@@ -126,7 +126,7 @@ void SpeakAlongReplay::fitText() {
     if (line.textWidth() <= room) return;
     // A sentence too long for one line of a size that a child reads well takes two or three.
     line.setWrap(true);
-    const double tallest = parts.speak_box_mc.height();
+    const double tallest = parts.speak_box_mc.height() - speakBoxMargin;
     while ((line.textWidth() > room || line.textHeight() > tallest) && size > smallestFontSize) {
         line.setSize(--size);
     }
