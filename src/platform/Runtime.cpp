@@ -37,7 +37,10 @@ Runtime::Runtime(Display display) {
     mallopt(M_ARENA_MAX, mostHeaps);
     // Left to itself, glibc raises that size to that of the largest block freed, up to 32 MiB, and
     // pictures of the screen's size are then taken from the heaps, whose holes stay with the
-    // program: some 10 MiB in a lesson. What is made often at that size comes from pools.
+    // program: some 10 MiB in a lesson. What is made often at that size comes from pools. Below
+    // 2 MiB a block still comes from the heaps: fresh pages cost a menu's first frame at 1920 x
+    // 1080, which made its pictures in 9.2 ms with 1 MiB and in 6.8 to 7.3 ms with 2 MiB, for some
+    // 3 MiB more at a story's peak.
     mallopt(M_MMAP_THRESHOLD, leastMappedBytes);
     mallopt(M_TRIM_THRESHOLD, 2 * leastMappedBytes);
 #endif
