@@ -17,6 +17,9 @@ namespace vovo {
 namespace {
 
 constexpr int mostHeaps = 4;
+/// Blocks of memory of at least this size are mapped on their own, and so given back to the system
+/// whole, page by page, when freed.
+constexpr int leastMappedBytes = 2 << 20;
 
 }  // namespace
 

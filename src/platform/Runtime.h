@@ -6,10 +6,6 @@
 
 namespace vovo {
 
-/// Blocks of memory of at least this size are mapped on their own, and so given back to the system
-/// whole, page by page, when freed.
-inline constexpr long leastMappedBytes = 2 << 20;
-
 /// A program makes one before anything else of this layer, and keeps it to the end.
 class Runtime {
 public:

@@ -6,7 +6,6 @@
 
 #include "platform/HandOver.h"
 #include "platform/Parallel.h"
-#include "platform/Runtime.h"
 #include "stage/ToQt.h"
 
 namespace vovo {
@@ -207,9 +206,7 @@ void Pictures::frameDone() {
 }
 
 void Pictures::letGo(Picture picture, std::vector<Picture>& lettingGo) {
-    if (picture.lastCopy() && picture.image().sizeInBytes() >= leastMappedBytes) {
-        lettingGo.push_back(std::move(picture));
-    }
+    if (picture.lastCopy()) lettingGo.push_back(std::move(picture));
 }
 
 void Pictures::freeLetGo() {

@@ -152,9 +152,10 @@ private:
     /// Hands what the frame let go of to the thread that makes ahead, to be freed there.
     void freeLetGo();
 
-    /// A picture in the cache. Large pictures that the cache lets go are freed on another thread:
-    /// their memory goes back to the system page by page, which in a frame that makes a new screen
-    /// took a fifth of the main thread's time.
+    /// A picture in the cache. The pictures that the cache lets go are freed on another thread: a
+    /// large one's memory goes back to the system page by page, which in a frame that makes a new
+    /// screen took a fifth of the main thread's time, and a small one takes its painter's buffers
+    /// and the heap's tidying with it, a tenth of what was left.
     struct Kept {
         Picture picture;
         std::vector<Picture>* lettingGo;
