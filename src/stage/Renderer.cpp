@@ -13,10 +13,10 @@
 namespace vovo {
 namespace {
 
-/// Pictures of about four whole screens are kept: 32 MiB at 1920 x 1080, and less on a smaller
-/// screen, whose pictures are smaller too. More keeps the menus quicker on a second visit, but
-/// lifts the memory that a lesson holds.
-constexpr qsizetype screensKept = 4;
+/// Pictures of about two whole screens are kept: 16 MiB at 1920 x 1080, and less on a smaller
+/// screen, whose pictures are smaller too. Four made three walks through the menus at 1920 x 1080
+/// no quicker, and held 6 MiB more at a story's peak; one made the menus' new frames slower.
+constexpr qsizetype screensKept = 2;
 
 /// More pieces than this cost more in clipping than they save in pixels.
 constexpr int mostRegionPieces = 12;
